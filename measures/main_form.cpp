@@ -1,0 +1,66 @@
+#include "main_form.h"
+
+#include "category.h"
+
+namespace measures {
+namespace {
+
+constexpr int backspaceKey = 8;
+constexpr int enterKey = 13;
+
+bool passesKeyFilter(int keyAscii) {
+    return (keyAscii >= '0' && keyAscii <= '9') || keyAscii == backspaceKey || keyAscii == enterKey ||
+           keyAscii == 'E' || keyAscii == '.' || keyAscii == ',';
+}
+
+} // namespace
+
+MainForm::MainForm() {
+    panel.Combo1.onChange = [this] { Combo1_Click(); };
+    panel.Combo2.onChange = [this] { Combo2_Click(); };
+    panel.Text1.onChange = [this] { Text1_Change(); };
+}
+
+void MainForm::Form_Load() { mnuMiaraM_Click(1); }
+
+void MainForm::mnuMiaraM_Click(int Index) {
+    currentMeasure = Index;
+    ResetControls();
+    for (bool& checked : measureChecked)
+        checked = false;
+    if (Index >= 1 && Index <= static_cast<int>(measureChecked.size()))
+        measureChecked[static_cast<std::size_t>(Index - 1)] = true;
+    if (const Category* category = categoryFor(Index)) category->Init(panel);
+}
+
+void MainForm::ResetControls() {
+    for (int number = 1; number <= 2 * slotsPerSide; ++number) {
+        panel.Option(number).visible = true;
+        panel.Option(number).enabled = true;
+    }
+    panel.Combo1.clear();
+    panel.Combo2.clear();
+}
+
+void MainForm::Combo1_Click() {
+    const Category* category = categoryFor(currentMeasure);
+    if (category && category->FromSystemChanged) category->FromSystemChanged(panel);
+}
+
+void MainForm::Combo2_Click() {
+    const Category* category = categoryFor(currentMeasure);
+    if (category && category->ToSystemChanged) category->ToSystemChanged(panel);
+}
+
+void MainForm::Command1_Click() {
+    if (const Category* category = categoryFor(currentMeasure)) category->Calculate(panel);
+}
+
+void MainForm::Text1_Change() { panel.Text2.setText(""); }
+
+void MainForm::Text1_KeyPress(int& KeyAscii) {
+    if (!passesKeyFilter(KeyAscii)) KeyAscii = 0;
+    if (KeyAscii == enterKey) Command1_Click();
+}
+
+} // namespace measures

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "panel.h"
+
+#include <array>
+
+namespace measures {
+
+// The behaviour of the main window without its widgets: the panel, the
+// current category, the Measure menu's check marks, and the handlers that
+// route list changes, the calculate command and input edits to the category.
+class MainForm {
+public:
+    MainForm();
+    MainForm(const MainForm&) = delete;
+    MainForm& operator=(const MainForm&) = delete;
+
+    Panel panel;
+
+    // 0 until the window has loaded, then the last chosen category number.
+    double currentMeasure = 0;
+
+    // Check marks of the Measure items 1 to 5 (index 0 is item 1).
+    std::array<bool, 5> measureChecked{true, false, false, false, false};
+
+    // Chooses category 1; the window stretches its lines itself.
+    void Form_Load();
+    void mnuMiaraM_Click(int Index);
+    void ResetControls();
+
+    void Combo1_Click();
+    void Combo2_Click();
+    void Command1_Click();
+    void Text1_Change();
+
+    // The key filter of the input box: KeyAscii becomes 0 for a character to
+    // discard; Enter (13) passes and runs the calculate command.
+    void Text1_KeyPress(int& KeyAscii);
+};
+
+} // namespace measures

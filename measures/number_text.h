@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace measures {
+
+// What the result box shows for a number beyond the double range.
+inline constexpr std::string_view outOfRangeText = "poza zakresem";
+
+// Reads the input box: spaces, tabs and line feeds are dropped, then the
+// longest beginning that forms a decimal number is read (only the full stop
+// is a decimal point); no digit at all reads as 0. A number beyond the double
+// range reads as an infinity of its sign, which formatNumber then shows as
+// outOfRangeText; an underflow rounds to the nearest double (0 or subnormal).
+double readNumber(std::string_view text);
+
+// Writes a result: 15 significant digits, plain notation for decimal
+// exponents -4 to 14, otherwise d.dddE+XX; no trailing zeros; -0 is "0".
+std::string formatNumber(double value, std::string_view decimalSeparator);
+
+} // namespace measures

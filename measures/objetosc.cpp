@@ -1,0 +1,12 @@
+#include "objetosc.h"
+
+namespace measures::objetosc {
+
+Systems systems() { return {}; }
+
+void Init(Panel& panel) { setCategoryCaption(panel, captionSuffix); }
+void FromSystemChanged(Panel&) {}
+void ToSystemChanged(Panel&) {}
+void Calculate(Panel&) {}
+
+} // namespace measures::objetosc

@@ -1,0 +1,99 @@
+#pragma once
+
+#include <array>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace measures {
+
+// A drop-down list of unit systems. Its position is -1 until code or the user
+// sets it; every change of the position raises onChange at once, before the
+// statement that made it returns. Emptying raises nothing.
+class SystemList {
+public:
+    void append(std::string entry) { entries_.push_back(std::move(entry)); }
+    void clear();
+    int position() const { return position_; }
+    void setPosition(int position);
+    const std::vector<std::string>& entries() const { return entries_; }
+
+    std::function<void()> onChange;
+
+private:
+    std::vector<std::string> entries_;
+    int position_ = -1;
+};
+
+// A single-line text box; every change of its text raises onChange.
+class TextBox {
+public:
+    explicit TextBox(std::string text) : text_(std::move(text)) {}
+    const std::string& text() const { return text_; }
+    void setText(std::string text);
+
+    std::function<void()> onChange;
+
+private:
+    std::string text_;
+};
+
+// An option button holding one unit.
+struct UnitSlot {
+    std::string caption;
+    bool selected = false;
+    bool visible = true;
+    bool enabled = true;
+};
+
+enum class Side { Source, Target };
+
+inline constexpr int slotsPerSide = 8;
+
+// The state of the main window as the category procedures see it: the
+// source side (Combo1, Option1 to Option8, Text1), the target side (Combo2,
+// Option9 to Option16, Text2), the window caption, and the one number the
+// categories share.
+class Panel {
+public:
+    Panel();
+
+    SystemList Combo1;
+    SystemList Combo2;
+    TextBox Text1{"Text1"};
+    TextBox Text2{"Text2"};
+    std::string caption = "Form1";
+
+    // The source quantity in the current category's base unit, or within a
+    // same-system path in a unit of that system.
+    double baseValue = 0;
+
+    // The separator of the user's regional settings, used for results.
+    std::string decimalSeparator = ".";
+
+    // Option1 ... Option16.
+    UnitSlot& Option(int number) { return options_.at(static_cast<std::size_t>(number - 1)); }
+    const UnitSlot& Option(int number) const { return options_.at(static_cast<std::size_t>(number - 1)); }
+
+    // Slot 1 to 8 of a side.
+    UnitSlot& slot(Side side, int slot) { return Option(firstOption(side) + slot - 1); }
+    const UnitSlot& slot(Side side, int slot) const { return Option(firstOption(side) + slot - 1); }
+    SystemList& list(Side side) { return side == Side::Source ? Combo1 : Combo2; }
+    const SystemList& list(Side side) const { return side == Side::Source ? Combo1 : Combo2; }
+
+    // Selects Option(number) and deselects every other slot of its side,
+    // hidden ones included.
+    void select(int number);
+    void select(Side side, int slot) { select(firstOption(side) + slot - 1); }
+
+    // The selected slot of a side, 1 to 8.
+    int selectedSlot(Side side) const;
+
+    static int firstOption(Side side) { return side == Side::Source ? 1 : 1 + slotsPerSide; }
+    static Side sideOf(int number) { return number <= slotsPerSide ? Side::Source : Side::Target; }
+
+private:
+    std::array<UnitSlot, 2 * slotsPerSide> options_;
+};
+
+} // namespace measures

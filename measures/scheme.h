@@ -1,0 +1,79 @@
+#pragma once
+
+#include "panel.h"
+
+#include <span>
+#include <string_view>
+
+namespace measures {
+
+// The program's title, which every category caption starts with.
+inline constexpr std::string_view applicationTitle = "Merotron";
+
+// A computation of a unit: source ones take v, the number read from Text1,
+// to baseValue; target ones take b, baseValue, to the result. Each is written
+// as plain left-to-right arithmetic, exactly in the order of its table.
+using Computation = double (*)(double);
+
+// One row of a unit table: slot k of a system is row k.
+struct Unit {
+    std::string_view caption;
+    Computation source;
+    Computation target;
+};
+
+struct SlotVisibility {
+    int slot;
+    bool visible;
+};
+
+// A unit system as its Show, ReadFrom and WriteTo procedures see it.
+struct UnitSystem {
+    std::string_view listText;
+    std::span<const Unit> units;
+    int defaultSlot;
+    // The slots whose visible state differs between the category's systems.
+    std::span<const SlotVisibility> visibility;
+    // How many captions the Show procedures write (slots 1 to captionCount);
+    // 0 means all units. A slot caption written by Init alone lies beyond it.
+    int captionCount = 0;
+};
+
+using Systems = std::span<const UnitSystem* const>;
+
+// Init: the caption, the two lists filled in the same order.
+void setCategoryCaption(Panel& panel, std::string_view suffix);
+void appendSystems(Panel& panel, Systems systems);
+// Init: the input box and then the result box emptied.
+void clearTextBoxes(Panel& panel);
+// Init: visible and then enabled cleared, or set, for one slot.
+void hideAndDisable(Panel& panel, Side side, int slot);
+void showAndEnable(Panel& panel, Side side, int slot);
+
+// Show: captions of the system's units, its default slot selected, and the
+// visibility of the slots that vary.
+void showUnits(Panel& panel, Side side, const UnitSystem& system);
+
+// FromSystemChanged / ToSystemChanged: the Show procedure of the system at
+// the side's list position; a position that names no system runs nothing.
+void showSystemAtPosition(Panel& panel, Side side, Systems systems);
+
+// ReadFrom: the selected source slot among the table's rows reads Text1 into
+// baseValue; with none of them selected baseValue keeps its value.
+void readFrom(Panel& panel, std::span<const Unit> units);
+// WriteTo: the selected target slot among the table's rows writes baseValue
+// into Text2; with none of them selected Text2 keeps its text.
+void writeTo(Panel& panel, std::span<const Unit> units);
+
+// The ReadFrom / WriteTo procedure of the system at a list position; a
+// position that names no system runs nothing. True when one ran.
+bool readFromSystemAt(Panel& panel, int position, Systems systems);
+bool writeToSystemAt(Panel& panel, int position, Systems systems);
+
+// The copy path: the input text goes into the result box unread.
+void copyInput(Panel& panel);
+
+// True when slot `slot` is selected on both sides.
+bool sameSlotSelected(const Panel& panel, int slot);
+
+} // namespace measures

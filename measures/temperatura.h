@@ -1,0 +1,17 @@
+#pragma once
+
+#include "scheme.h"
+
+// Temperature, category 5: five scales and no systems. Base unit: the degree
+// Celsius.
+namespace measures::temperatura {
+
+inline constexpr std::string_view captionSuffix = " - temperatura";
+
+void Init(Panel& panel);
+void Calculate(Panel& panel);
+
+// The scales as one system without a list entry.
+Systems systems();
+
+} // namespace measures::temperatura
