@@ -1,0 +1,32 @@
+#pragma once
+
+#include "main_form.h"
+
+#include <string>
+
+// Drives the window's behaviour as a user would: choose a category, pick a
+// system and a unit on each side, type the input and calculate.
+struct FormDriver {
+    measures::MainForm form;
+
+    explicit FormDriver(int category, std::string separator = ".") {
+        form.panel.decimalSeparator = std::move(separator);
+        form.Form_Load();
+        if (category != 1) form.mnuMiaraM_Click(category);
+    }
+
+    // Positions are list positions; slots count 1 to 8 on each side. A
+    // negative position leaves that list as it is (temperature has none).
+    std::string convert(int sourcePosition, int sourceSlot, int targetPosition, int targetSlot,
+                        const std::string& input) {
+        if (sourcePosition >= 0) form.panel.Combo1.setPosition(sourcePosition);
+        if (targetPosition >= 0) form.panel.Combo2.setPosition(targetPosition);
+        form.panel.select(measures::Side::Source, sourceSlot);
+        form.panel.select(measures::Side::Target, targetSlot);
+        form.panel.Text1.setText(input);
+        form.Command1_Click();
+        return form.panel.Text2.text();
+    }
+
+    const measures::UnitSlot& slot(measures::Side side, int number) const { return form.panel.slot(side, number); }
+};
