@@ -1,10 +1,55 @@
 #include "temperatura.h"
 
 namespace measures::temperatura {
+namespace {
 
-Systems systems() { return {}; }
+// The offsets are 273 and 459, not 273.15 and 459.67; the targets divide by 5
+// before they multiply by 9, the sources multiply by 5 before they divide.
+// clang-format off
+constexpr Unit scaleUnits[] = {
+    {"stopnie Celsjusza",   [](double v) { return v; },                      [](double b) { return b; }},
+    {"Kelwiny",             [](double v) { return v - 273; },                [](double b) { return b + 273; }},
+    {"stopnie Fahrenheita", [](double v) { return (v - 32) * 5 / 9; },       [](double b) { return b / 5 * 9 + 32; }},
+    {"Rankiny",             [](double v) { return (v - 459 - 32) * 5 / 9; }, [](double b) { return b / 5 * 9 + 32 + 459; }},
+    {"stopnie Reaumura",    [](double v) { return v / 0.8; },                [](double b) { return b * 0.8; }},
+};
+// clang-format on
 
-void Init(Panel& panel) { setCategoryCaption(panel, captionSuffix); }
-void Calculate(Panel&) {}
+// No list entry: the lists stay empty, the scales stand on both sides.
+constexpr UnitSystem Scales{"", scaleUnits, 1, {}};
+
+constexpr const UnitSystem* allScales[] = {&Scales};
+
+constexpr int fahrenheitSlot = 3;
+constexpr int rankineSlot = 4;
+
+} // namespace
+
+Systems systems() { return allScales; }
+
+void Init(Panel& panel) {
+    setCategoryCaption(panel, captionSuffix);
+    clearTextBoxes(panel);
+    for (int slot = 6; slot <= 8; ++slot)
+        hideAndDisable(panel, Side::Source, slot);
+    for (int slot = 6; slot <= 8; ++slot)
+        hideAndDisable(panel, Side::Target, slot);
+    ShowFromUnits(panel);
+    ShowToUnits(panel);
+}
+
+void ShowFromUnits(Panel& panel) { showUnits(panel, Side::Source, Scales); }
+void ShowToUnits(Panel& panel) { showUnits(panel, Side::Target, Scales); }
+
+void ReadFrom(Panel& panel) { readFrom(panel, Scales.units); }
+void WriteTo(Panel& panel) { writeTo(panel, Scales.units); }
+
+void Calculate(Panel& panel) {
+    // Fahrenheit and Rankine to themselves pass the typed text through unread.
+    if (sameSlotSelected(panel, fahrenheitSlot)) return copyInput(panel);
+    if (sameSlotSelected(panel, rankineSlot)) return copyInput(panel);
+    ReadFrom(panel);
+    WriteTo(panel);
+}
 
 } // namespace measures::temperatura

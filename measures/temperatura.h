@@ -9,6 +9,13 @@ namespace measures::temperatura {
 inline constexpr std::string_view captionSuffix = " - temperatura";
 
 void Init(Panel& panel);
+
+void ShowFromUnits(Panel& panel);
+void ShowToUnits(Panel& panel);
+
+void ReadFrom(Panel& panel);
+void WriteTo(Panel& panel);
+
 void Calculate(Panel& panel);
 
 // The scales as one system without a list entry.
