@@ -1,12 +1,199 @@
 #include "dlugosc.h"
 
 namespace measures::dlugosc {
+namespace {
 
-Systems systems() { return {}; }
+// clang-format off
+constexpr Unit roadUnits[] = {
+    {"mile pocztowe (prus.)",     [](double v) { return v * 7.4675 * 1000; },                         [](double b) { return b / 7.4675 / 1000; }},
+    {"mile geograficzne (niem.)", [](double v) { return v * 7.4204 * 1000; },                         [](double b) { return b / 7.4204 / 1000; }},
+    {"mile francuskie",           [](double v) { return v * 4.4523 * 1000; },                         [](double b) { return b / 4.4523 / 1000; }},
+    {"mile morskie (wł.)",        [](double v) { return v / 100 * 2.539954 * 12 * 6080; },            [](double b) { return b * 100 / 2.539954 / 12 / 6080; }},
+    {"mile angielskie",           [](double v) { return v / 100 * 2.539954 * 12 * 3 * 2 * 110 * 8; }, [](double b) { return b * 100 / 2.539954 / 12 / 3 / 2 / 110 / 8; }},
+    {"wiorsty rosyjskie",         [](double v) { return v / 100 * 2.539954 * 12 * 7 * 500; },         [](double b) { return b * 100 / 2.539954 / 12 / 7 / 500; }},
+    {"mile polskie",              [](double v) { return v * 8534.312; },                              [](double b) { return b / 8534.312; }},
+};
 
-void Init(Panel& panel) { setCategoryCaption(panel, captionSuffix); }
-void FromSystemChanged(Panel&) {}
-void ToSystemChanged(Panel&) {}
-void Calculate(Panel&) {}
+constexpr Unit englishUnits[] = {
+    {"cale",     [](double v) { return v / 100 * 2.539954; },                    [](double b) { return b * 100 / 2.539954; }},
+    {"stopy",    [](double v) { return v / 100 * 2.539954 * 12; },               [](double b) { return b * 100 / 2.539954 / 12; }},
+    {"jardy",    [](double v) { return v / 100 * 2.539954 * 12 * 3; },           [](double b) { return b * 100 / 2.539954 / 12 / 3; }},
+    {"fathoms",  [](double v) { return v / 100 * 2.539954 * 12 * 3 * 2; },       [](double b) { return b * 100 / 2.539954 / 12 / 3 / 2; }},
+    {"links",    [](double v) { return v / 100 * 2.539954 * 7.92; },             [](double b) { return b * 100 / 2.539954 / 7.92; }},
+    {"chains",   [](double v) { return v / 100 * 2.539954 * 792; },              [](double b) { return b * 100 / 2.539954 / 792; }},
+    {"furlongs", [](double v) { return v / 100 * 2.539954 * 12 * 3 * 2 * 110; }, [](double b) { return b * 100 / 2.539954 / 12 / 3 / 2 / 110; }},
+};
+
+constexpr Unit metricUnits[] = {
+    {"milimetry",  [](double v) { return v / 1000; }, [](double b) { return b * 1000; }},
+    {"centymetry", [](double v) { return v / 100; },  [](double b) { return b * 100; }},
+    {"decymetry",  [](double v) { return v / 10; },   [](double b) { return b * 10; }},
+    {"metry",      [](double v) { return v; },        [](double b) { return b; }},
+    {"dekametry",  [](double v) { return v * 10; },   [](double b) { return b / 10; }},
+    {"hektometry", [](double v) { return v * 100; },  [](double b) { return b / 100; }},
+    {"kilometry",  [](double v) { return v * 1000; }, [](double b) { return b / 1000; }},
+};
+
+constexpr Unit polishUnits[] = {
+    {"linie",            [](double v) { return v / 500; },                     [](double b) { return b * 500; }},
+    {"cale",             [](double v) { return v / 500 * 12; },                [](double b) { return b * 500 / 12; }},
+    {"stopy",            [](double v) { return v / 500 * 12 * 12; },           [](double b) { return b * 500 / 12 / 12; }},
+    {"łokcie",           [](double v) { return v / 500 * 12 * 12 * 2; },       [](double b) { return b * 500 / 12 / 12 / 2; }},
+    {"sążnie",           [](double v) { return v / 500 * 12 * 12 * 2 * 3; },   [](double b) { return b * 500 / 12 / 12 / 2 / 3; }},
+    {"pręciki",          [](double v) { return v / 500 * 12 * 12 * 1.5; },     [](double b) { return b * 500 / 12 / 12 / 1.5; }},
+    {"pręty",            [](double v) { return v / 500 * 12 * 12 * 15; },      [](double b) { return b * 500 / 12 / 12 / 15; }},
+    {"sznury miernicze", [](double v) { return v / 500 * 12 * 12 * 15 * 10; }, [](double b) { return b * 500 / 12 / 12 / 15 / 10; }},
+};
+
+constexpr Unit russianUnits[] = {
+    {"linie",   [](double v) { return v / 100 * 2.539954 / 10; },        [](double b) { return b * 100 / 2.539954 * 10; }},
+    {"cale",    [](double v) { return v / 100 * 2.539954; },             [](double b) { return b * 100 / 2.539954; }},
+    {"stopy",   [](double v) { return v / 100 * 2.539954 * 12; },        [](double b) { return b * 100 / 2.539954 / 12; }},
+    {"sążnie",  [](double v) { return v / 100 * 2.539954 * 12 * 7; },    [](double b) { return b * 100 / 2.539954 / 12 / 7; }},
+    {"werszki", [](double v) { return v / 100 * 2.539954 * 1.75; },      [](double b) { return b * 100 / 2.539954 / 1.75; }},
+    {"arszyny", [](double v) { return v / 100 * 2.539954 * 1.75 * 16; }, [](double b) { return b * 100 / 2.539954 / 1.75 / 16; }},
+};
+
+// Within the English system baseValue counts feet.
+constexpr Unit englishDirect[] = {
+    {"cale",     [](double v) { return v / 12; },             [](double b) { return b * 12; }},
+    {"stopy",    [](double v) { return v; },                  [](double b) { return b; }},
+    {"jardy",    [](double v) { return v * 3; },              [](double b) { return b / 3; }},
+    {"fathoms",  [](double v) { return v * 3 * 2; },          [](double b) { return b / 6; }},
+    {"links",    [](double v) { return v / 12 * 792 / 100; }, [](double b) { return b * 12 / 792 * 100; }},
+    {"chains",   [](double v) { return v / 12 * 792; },       [](double b) { return b * 12 / 792; }},
+    {"furlongs", [](double v) { return v * 3 * 2 * 110; },    [](double b) { return b / 6 / 110; }},
+};
+
+// Within the Polish system baseValue counts "sążnie".
+constexpr Unit polishDirect[] = {
+    {"linie",            [](double v) { return v / 3 / 2 / 12 / 12; }, [](double b) { return b * 3 * 2 * 12 * 12; }},
+    {"cale",             [](double v) { return v / 3 / 2 / 12; },      [](double b) { return b * 3 * 2 * 12; }},
+    {"stopy",            [](double v) { return v / 3 / 2; },           [](double b) { return b * 3 * 2; }},
+    {"łokcie",           [](double v) { return v / 3; },               [](double b) { return b * 3; }},
+    {"sążnie",           [](double v) { return v; },                   [](double b) { return b; }},
+    {"pręciki",          [](double v) { return v / 3 / 2 * 15 / 10; }, [](double b) { return b * 3 * 2 / 15 * 10; }},
+    {"pręty",            [](double v) { return v / 3 / 2 * 15; },      [](double b) { return b * 3 * 2 / 15; }},
+    {"sznury miernicze", [](double v) { return v / 3 / 2 * 15 * 10; }, [](double b) { return b * 3 * 2 / 15 / 10; }},
+};
+
+// Within the Russian system baseValue counts feet.
+constexpr Unit russianDirect[] = {
+    {"linie",   [](double v) { return v / 120; },             [](double b) { return b * 120; }},
+    {"cale",    [](double v) { return v / 12; },              [](double b) { return b * 12; }},
+    {"stopy",   [](double v) { return v; },                   [](double b) { return b; }},
+    {"sążnie",  [](double v) { return v * 7; },               [](double b) { return b / 7; }},
+    {"werszki", [](double v) { return v / 12 * 7 / 4; },      [](double b) { return b * 12 / 7 * 4; }},
+    {"arszyny", [](double v) { return v / 12 * 7 / 4 * 16; }, [](double b) { return b * 12 / 7 * 4 / 16; }},
+};
+
+constexpr SlotVisibility slot7ShownSlot8Hidden[] = {{7, true}, {8, false}};
+constexpr SlotVisibility slots7And8Shown[] = {{7, true}, {8, true}};
+constexpr SlotVisibility slots7And8Hidden[] = {{7, false}, {8, false}};
+// clang-format on
+
+// The Polish Show procedures write captions 1 to 7: slot 8 keeps the one Init writes.
+constexpr UnitSystem Road{"drożne", roadUnits, 4, slot7ShownSlot8Hidden};
+constexpr UnitSystem English{"angielskie", englishUnits, 2, slot7ShownSlot8Hidden};
+constexpr UnitSystem Metric{"metryczne", metricUnits, 4, slot7ShownSlot8Hidden};
+constexpr UnitSystem Polish{"polskie", polishUnits, 5, slots7And8Shown, 7};
+constexpr UnitSystem Russian{"rosyjskie", russianUnits, 3, slots7And8Hidden};
+
+constexpr const UnitSystem* listOrder[] = {&Road, &English, &Metric, &Polish, &Russian};
+
+enum Position { RoadAt, EnglishAt, MetricAt, PolishAt, RussianAt };
+
+constexpr std::string_view polishSlot8Caption = "sznury miernicze";
+constexpr int arszynySlot = 6;
+
+void setUpSlot8(Panel& panel, Side side) {
+    showAndEnable(panel, side, 8);
+    panel.slot(side, 8).caption = std::string(polishSlot8Caption);
+}
+
+} // namespace
+
+Systems systems() { return listOrder; }
+
+void Init(Panel& panel) {
+    setCategoryCaption(panel, captionSuffix);
+    setUpSlot8(panel, Side::Source);
+    setUpSlot8(panel, Side::Target);
+    appendSystems(panel, listOrder);
+    panel.Combo1.setPosition(PolishAt);
+    panel.Combo2.setPosition(MetricAt);
+    clearTextBoxes(panel);
+}
+
+void FromSystemChanged(Panel& panel) { showSystemAtPosition(panel, Side::Source, listOrder); }
+void ToSystemChanged(Panel& panel) { showSystemAtPosition(panel, Side::Target, listOrder); }
+
+void ShowFromUnitsRoad(Panel& panel) { showUnits(panel, Side::Source, Road); }
+void ShowFromUnitsEnglish(Panel& panel) { showUnits(panel, Side::Source, English); }
+void ShowFromUnitsMetric(Panel& panel) { showUnits(panel, Side::Source, Metric); }
+void ShowFromUnitsPolish(Panel& panel) { showUnits(panel, Side::Source, Polish); }
+void ShowFromUnitsRussian(Panel& panel) { showUnits(panel, Side::Source, Russian); }
+void ShowToUnitsRoad(Panel& panel) { showUnits(panel, Side::Target, Road); }
+void ShowToUnitsEnglish(Panel& panel) { showUnits(panel, Side::Target, English); }
+void ShowToUnitsMetric(Panel& panel) { showUnits(panel, Side::Target, Metric); }
+void ShowToUnitsPolish(Panel& panel) { showUnits(panel, Side::Target, Polish); }
+void ShowToUnitsRussian(Panel& panel) { showUnits(panel, Side::Target, Russian); }
+
+void ReadFromRoad(Panel& panel) { readFrom(panel, Road.units); }
+void ReadFromEnglish(Panel& panel) { readFrom(panel, English.units); }
+void ReadFromMetric(Panel& panel) { readFrom(panel, Metric.units); }
+void ReadFromPolish(Panel& panel) { readFrom(panel, Polish.units); }
+void ReadFromRussian(Panel& panel) { readFrom(panel, Russian.units); }
+void WriteToRoad(Panel& panel) { writeTo(panel, Road.units); }
+void WriteToEnglish(Panel& panel) { writeTo(panel, English.units); }
+void WriteToMetric(Panel& panel) { writeTo(panel, Metric.units); }
+void WriteToPolish(Panel& panel) { writeTo(panel, Polish.units); }
+void WriteToRussian(Panel& panel) { writeTo(panel, Russian.units); }
+
+// The same road unit on both sides shows the input text itself; any other
+// pair goes through the metre.
+void DirectRoad(Panel& panel) {
+    for (int slot = 1; slot <= static_cast<int>(std::size(roadUnits)); ++slot)
+        if (sameSlotSelected(panel, slot)) return copyInput(panel);
+    ReadFromRoad(panel);
+    WriteToRoad(panel);
+}
+
+void DirectEnglish(Panel& panel) {
+    readFrom(panel, englishDirect);
+    writeTo(panel, englishDirect);
+}
+
+void DirectPolish(Panel& panel) {
+    readFrom(panel, polishDirect);
+    writeTo(panel, polishDirect);
+}
+
+// "arszyny" to "arszyny" ends with the input text itself, replacing the
+// number just written.
+void DirectRussian(Panel& panel) {
+    readFrom(panel, russianDirect);
+    writeTo(panel, russianDirect);
+    if (sameSlotSelected(panel, arszynySlot)) copyInput(panel);
+}
+
+void Calculate(Panel& panel) {
+    const int source = panel.Combo1.position();
+    const int target = panel.Combo2.position();
+    if (source != target) {
+        readFromSystemAt(panel, source, listOrder);
+        writeToSystemAt(panel, target, listOrder);
+        return;
+    }
+    // The same system on both sides; the metric one goes through the metre.
+    if (target == RoadAt) return DirectRoad(panel);
+    if (target == MetricAt) {
+        ReadFromMetric(panel);
+        return WriteToMetric(panel);
+    }
+    if (target == EnglishAt) return DirectEnglish(panel);
+    if (target == PolishAt) return DirectPolish(panel);
+    if (target == RussianAt) return DirectRussian(panel);
+}
 
 } // namespace measures::dlugosc
