@@ -1,0 +1,133 @@
+#include "form_driver.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+#include <vector>
+
+using measures::Side;
+
+namespace {
+
+constexpr int area = 3;
+
+enum Position { English, Metric, Polish, Russian };
+
+struct ConversionCase {
+    const char* name;
+    int sourceSystem;
+    int sourceSlot;
+    int targetSystem;
+    int targetSlot;
+    const char* expected;
+};
+
+TEST(Powierzchnia, ConvertsThroughTheSquareMetre) {
+    const ConversionCase cases[] = {
+        {"Polish łokcie kw. to metry kw.",      Polish,  3, Metric,  3, "0.331776"         },
+        {"English akry to ary",                  English, 4, Metric,  4, "40.46724"         },
+        {"Russian dziesiatyny to hektary",       Russian, 6, Metric,  5, "1.092500664"      },
+        {"dziesiatyny ekon. to dziesiatyny",     Russian, 7, Russian, 6, "1.33333333333333" },
+        {"łany to stajania",                    Polish,  8, Polish,  6, "18"               },
+        {"Polish włóki to morgi",              Polish,  7, Polish,  5, "30"               },
+        {"Polish cale kw. to English cale kw.",  Polish,  1, English, 1, "0.892831001076426"},
+        {"English cale kw. to Russian cale kw.", English, 1, Russian, 1, "1"                },
+        {"English włóki to Polish włóki",    English, 5, Polish,  7, "0.722794495884774"},
+        {"kilometry kw. to milimetry kw.",       Metric,  6, Metric,  1, "1000000000000"    },
+        {"milimetry kw. to kilometry kw.",       Metric,  1, Metric,  6, "1E-12"            },
+    };
+    for (const ConversionCase& c : cases) {
+        FormDriver d(area);
+        EXPECT_EQ(d.convert(c.sourceSystem, c.sourceSlot, c.targetSystem, c.targetSlot, "1"), c.expected)
+            << c.name;
+    }
+}
+
+TEST(Powierzchnia, EmptyInputGivesZero) {
+    FormDriver d(area);
+    EXPECT_EQ(d.convert(English, 7, Polish, 8, ""), "0");
+}
+
+TEST(Powierzchnia, EveryUnitToItselfGivesOne) {
+    const std::array<int, 4> unitCounts{7, 6, 8, 7};
+    FormDriver d(area);
+    for (int system = English; system <= Russian; ++system)
+        for (int slot = 1; slot <= unitCounts[static_cast<std::size_t>(system)]; ++slot)
+            EXPECT_EQ(d.convert(system, slot, system, slot, "1"), "1")
+                << "system " << system << " slot " << slot;
+}
+
+void expectSide(const measures::Panel& panel, Side side, const std::array<const char*, 8>& captions,
+                int selected, int visibleCount) {
+    for (int k = 1; k <= 8; ++k) {
+        const measures::UnitSlot& slot = panel.slot(side, k);
+        if (k <= visibleCount) {
+            EXPECT_EQ(slot.caption, captions[static_cast<std::size_t>(k - 1)]) << "slot " << k;
+        }
+        EXPECT_EQ(slot.selected, k == selected) << "slot " << k;
+        EXPECT_EQ(slot.visible, k <= visibleCount) << "slot " << k;
+        EXPECT_TRUE(slot.enabled) << "slot " << k;
+    }
+}
+
+// Mass leaves slot 8 hidden, disabled and captioned "sznury miernicze"; area
+// must show, enable and caption it itself.
+TEST(Powierzchnia, InitShowsPolishAgainstMetric) {
+    FormDriver d(1);
+    d.form.panel.Text1.setText("5");
+    d.form.Command1_Click();
+    d.form.mnuMiaraM_Click(area);
+
+    const measures::Panel& panel = d.form.panel;
+    EXPECT_EQ(panel.caption, "Merotron - powierzchnia");
+    EXPECT_EQ(panel.Text1.text(), "");
+    EXPECT_EQ(panel.Text2.text(), "");
+    const std::vector<std::string> lists{"angielskie", "metryczne", "polskie", "rosyjskie"};
+    EXPECT_EQ(panel.Combo1.entries(), lists);
+    EXPECT_EQ(panel.Combo2.entries(), lists);
+    EXPECT_EQ(panel.Combo1.position(), Polish);
+    EXPECT_EQ(panel.Combo2.position(), Metric);
+    expectSide(panel, Side::Source,
+               {"cale kw.", "stopy kw.", "łokcie kw.", "pręty kw.", "morgi", "stajania", "włóki", "łany"}, 3,
+               8);
+    expectSide(panel, Side::Target,
+               {"milimetry kw.", "centymetry kw.", "metry kw.", "ary", "hektary", "kilometry kw.", "", ""}, 3,
+               6);
+}
+
+TEST(Powierzchnia, SystemPicksSetSlots7And8AndKeepTheResult) {
+    struct Pick {
+        int system;
+        const char* slot3Caption;
+        bool slot7Visible;
+        bool slot8Visible;
+    };
+    const Pick picks[] = {
+        {English, "jardy kw.",    true,  false},
+        {Metric,  "metry kw.",    false, false},
+        {Russian, "sążnie kw.", true,  false},
+        {Polish,  "łokcie kw.",  true,  true },
+    };
+    for (Side side : {Side::Source, Side::Target}) {
+        FormDriver d(area);
+        EXPECT_EQ(d.convert(Polish, 8, Polish, 8, "2"), "2");
+        d.form.panel.list(side).setPosition(Polish);
+        d.form.panel.select(side, 8);
+        for (const Pick& pick : picks) {
+            d.form.panel.list(side).setPosition(pick.system);
+            const std::string where = std::string(side == Side::Source ? "source" : "target") + " system " +
+                                      std::to_string(pick.system);
+            EXPECT_EQ(d.form.panel.selectedSlot(side), 3) << where;
+            EXPECT_EQ(d.slot(side, 3).caption, pick.slot3Caption) << where;
+            EXPECT_EQ(d.slot(side, 7).visible, pick.slot7Visible) << where;
+            EXPECT_EQ(d.slot(side, 8).visible, pick.slot8Visible) << where;
+            EXPECT_TRUE(d.slot(side, 8).enabled) << where;
+            EXPECT_EQ(d.form.panel.Text2.text(), "2") << where;
+        }
+        EXPECT_EQ(d.slot(side, 7).caption, "włóki");
+        EXPECT_EQ(d.slot(side, 8).caption, "łany");
+    }
+}
+
+} // namespace
