@@ -39,16 +39,10 @@ constexpr Unit russianUnits[] = {
     {"czetwiert'y", [](double v) { return v * 26.237737 * 8; },   [](double b) { return b / 26.237737 / 8; }},
     {"beczki",      [](double v) { return v * 12.298939 * 40; },  [](double b) { return b / 12.298939 / 40; }},
 };
-// clang-format on
 
-constexpr SlotVisibility slots5And6Shown[] = {
-    {5, true},
-    {6, true}
-};
-constexpr SlotVisibility slots5And6Hidden[] = {
-    {5, false},
-    {6, false}
-};
+constexpr SlotVisibility slots5And6Shown[] = {{5, true}, {6, true}};
+constexpr SlotVisibility slots5And6Hidden[] = {{5, false}, {6, false}};
+// clang-format on
 
 constexpr UnitSystem English{"angielskie", englishUnits, 3, slots5And6Shown};
 constexpr UnitSystem Metric{"metryczne", metricUnits, 2, slots5And6Hidden};

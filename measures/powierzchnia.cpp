@@ -45,20 +45,11 @@ constexpr Unit russianUnits[] = {
     {"dziesiatyny",       [](double v) { return v * 4.5520861 * 2400; }, [](double b) { return b / 4.5520861 / 2400; }},
     {"dziesiatyny ekon.", [](double v) { return v * 4.5520861 * 3200; }, [](double b) { return b / 4.5520861 / 3200; }},
 };
-// clang-format on
 
-constexpr SlotVisibility slot7ShownSlot8Hidden[] = {
-    {7, true },
-    {8, false}
-};
-constexpr SlotVisibility slots7And8Hidden[] = {
-    {7, false},
-    {8, false}
-};
-constexpr SlotVisibility slots7And8Shown[] = {
-    {7, true},
-    {8, true}
-};
+constexpr SlotVisibility slot7ShownSlot8Hidden[] = {{7, true}, {8, false}};
+constexpr SlotVisibility slots7And8Hidden[] = {{7, false}, {8, false}};
+constexpr SlotVisibility slots7And8Shown[] = {{7, true}, {8, true}};
+// clang-format on
 
 // Polish shows slot 8 but writes captions 1 to 7: "łany" comes from Init.
 constexpr int polishCaptions = 7;
