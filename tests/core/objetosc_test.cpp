@@ -47,9 +47,10 @@ TEST(Objetosc, ConvertsThroughTheLitre) {
     }
 }
 
-TEST(Objetosc, EmptyInputGivesZero) {
+TEST(Objetosc, EmptyAndOverflowingInputs) {
     FormDriver d(volume);
     EXPECT_EQ(d.convert(Russian, 5, English, 2, ""), "0");
+    EXPECT_EQ(d.convert(Metric, 4, Metric, 1, "1E308"), "poza zakresem");
 }
 
 // sążnie sześć. and krużki come back one unit in the last place off 1.

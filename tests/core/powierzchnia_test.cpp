@@ -44,9 +44,10 @@ TEST(Powierzchnia, ConvertsThroughTheSquareMetre) {
     }
 }
 
-TEST(Powierzchnia, EmptyInputGivesZero) {
+TEST(Powierzchnia, EmptyAndOverflowingInputs) {
     FormDriver d(area);
     EXPECT_EQ(d.convert(English, 7, Polish, 8, ""), "0");
+    EXPECT_EQ(d.convert(Metric, 6, Metric, 1, "1E308"), "poza zakresem");
 }
 
 TEST(Powierzchnia, EveryUnitToItselfGivesOne) {

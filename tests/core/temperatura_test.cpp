@@ -24,18 +24,19 @@ struct ConversionCase {
 
 TEST(Temperatura, ConvertsThroughCelsius) {
     const ConversionCase cases[] = {
-        {"boiling water to Fahrenheit",               Celsius,    Fahrenheit, "100",  "212"              },
-        {"boiling water back to Celsius",             Fahrenheit, Celsius,    "212",  "100"              },
-        {"Kelvin offset is 273",                      Kelvin,     Celsius,    "0",    "-273"             },
-        {"Rankine offset is 459 after 32",            Celsius,    Rankine,    "0",    "491"              },
-        {"Rankine to Fahrenheit",                     Rankine,    Fahrenheit, "491",  "32"               },
-        {"Reaumur divides by 0.8",                    Reaumur,    Celsius,    "80",   "100"              },
-        {"Kelvin to itself is computed",              Kelvin,     Kelvin,     "0.1",  "0.100000000000023"},
-        {"Fahrenheit to Celsius rounds to 15 digits", Fahrenheit, Celsius,    "1",    "-17.2222222222222"},
-        {"empty input reads as 0 Fahrenheit",         Fahrenheit, Celsius,    "",     "-17.7777777777778"},
-        {"Celsius to itself reads up to the comma",   Celsius,    Celsius,    "98,6", "98"               },
-        {"empty input to the same computed scale",    Celsius,    Celsius,    "",     "0"                },
-        {"Reaumur to itself is computed, not copied", Reaumur,    Reaumur,    "2,5",  "2"                },
+        {"boiling water to Fahrenheit",               Celsius,    Fahrenheit, "100",   "212"              },
+        {"boiling water back to Celsius",             Fahrenheit, Celsius,    "212",   "100"              },
+        {"Kelvin offset is 273",                      Kelvin,     Celsius,    "0",     "-273"             },
+        {"Rankine offset is 459 after 32",            Celsius,    Rankine,    "0",     "491"              },
+        {"Rankine to Fahrenheit",                     Rankine,    Fahrenheit, "491",   "32"               },
+        {"Reaumur divides by 0.8",                    Reaumur,    Celsius,    "80",    "100"              },
+        {"Kelvin to itself is computed",              Kelvin,     Kelvin,     "0.1",   "0.100000000000023"},
+        {"Fahrenheit to Celsius rounds to 15 digits", Fahrenheit, Celsius,    "1",     "-17.2222222222222"},
+        {"empty input reads as 0 Fahrenheit",         Fahrenheit, Celsius,    "",      "-17.7777777777778"},
+        {"Celsius to itself reads up to the comma",   Celsius,    Celsius,    "98,6",  "98"               },
+        {"empty input to the same computed scale",    Celsius,    Celsius,    "",      "0"                },
+        {"multiplying by 5 leaves the double range",  Fahrenheit, Celsius,    "1E308", "poza zakresem"    },
+        {"Reaumur to itself is computed, not copied", Reaumur,    Reaumur,    "2,5",   "2"                },
     };
     for (const ConversionCase& c : cases) {
         FormDriver d(temperature);
