@@ -38,13 +38,14 @@ struct ConversionCase {
 };
 
 TEST(Dlugosc, Converts) {
+    // clang-format off
     const ConversionCase cases[] = {
-        {"Polish sążnie to metry",                       Polish,  5, Metric,  4, "1",      "1.728"            },
-        {"Polish pręciki to metry",                       Polish,  6, Metric,  4, "1",      "0.432"            },
+        {"Polish sążnie to metry",                         Polish,  5, Metric,  4, "1",      "1.728"            },
+        {"Polish pręciki to metry",                        Polish,  6, Metric,  4, "1",      "0.432"            },
         {"mile polskie to kilometry",                      Road,    7, Metric,  7, "1",      "8.534312"         },
         {"mile angielskie to metry",                       Road,    5, Metric,  4, "1",      "1609.3148544"     },
         {"wiorsty rosyjskie to metry",                     Road,    6, Metric,  4, "1",      "1066.78068"       },
-        {"mile morskie (wł.) to metry",                   Road,    4, Metric,  4, "1",      "1853.1504384"     },
+        {"mile morskie (wł.) to metry",                    Road,    4, Metric,  4, "1",      "1853.1504384"     },
         {"arszyny to centymetry",                          Russian, 6, Metric,  2, "1",      "71.118712"        },
         {"metry to arszyny",                               Metric,  4, Russian, 6, "1",      "1.40609970551773" },
         {"English cale to Russian cale",                   English, 1, Russian, 2, "1",      "1"                },
@@ -52,15 +53,15 @@ TEST(Dlugosc, Converts) {
         {"furlongs to chains",                             English, 7, English, 6, "1",      "10"               },
         {"chains to links",                                English, 6, English, 5, "1",      "100"              },
         {"sznury miernicze to linie",                      Polish,  8, Polish,  1, "1",      "21600"            },
-        {"Russian sążnie to werszki",                    Russian, 4, Russian, 5, "1",      "48"               },
+        {"Russian sążnie to werszki",                      Russian, 4, Russian, 5, "1",      "48"               },
         {"arszyny to stopy",                               Russian, 6, Russian, 3, "1",      "2.33333333333333" },
         {"mile pocztowe to mile geograficzne",             Road,    1, Road,    2, "1",      "1.00634736671878" },
         {"mile polskie to wiorsty rosyjskie",              Road,    7, Road,    6, "1",      "8.00006239333093" },
         {"metric within itself goes through the metre",    Metric,  7, Metric,  1, "1",      "1000000"          },
- // Through the metre these three give a last digit one higher or lower.
+        // Through the metre these three give a last digit one higher or lower.
         {"English fathoms to links count feet",            English, 4, English, 5, "7",      "63.6363636363636" },
         {"Russian linie to werszki count feet",            Russian, 1, Russian, 5, "11",     "0.628571428571428"},
-        {"Polish linie to cale count sążnie",            Polish,  1, Polish,  2, "118",    "9.83333333333334" },
+        {"Polish linie to cale count sążnie",              Polish,  1, Polish,  2, "118",    "9.83333333333334" },
         {"a comma ends the number outside the copy paths", Road,    1, Road,    2, "1,5",    "1.00634736671878" },
         {"arszyny to werszki reads the number",            Russian, 6, Russian, 5, "1,5",    "16"               },
         {"werszki to arszyny reads the number",            Russian, 5, Russian, 6, "1.50",   "0.09375"          },
@@ -69,6 +70,7 @@ TEST(Dlugosc, Converts) {
         {"negative overflow",                              Road,    7, Metric,  1, "-1E308", "poza zakresem"    },
         {"overflow in the target computation",             Metric,  4, Metric,  1, "1E306",  "poza zakresem"    },
     };
+    // clang-format on
     for (const ConversionCase& c : cases) {
         FormDriver d(length);
         EXPECT_EQ(d.convert(c.sourceSystem, c.sourceSlot, c.targetSystem, c.targetSlot, c.input), c.expected)
