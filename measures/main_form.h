@@ -10,7 +10,7 @@ namespace measures {
 // current category, the Measure menu's check marks, and the handlers that
 // route list changes, the calculate command and input edits to the category.
 class MainForm {
-public:
+  public:
     MainForm();
     MainForm(const MainForm&) = delete;
     MainForm& operator=(const MainForm&) = delete;

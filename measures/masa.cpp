@@ -67,9 +67,18 @@ constexpr Unit russianApothecaryDirect[] = {
 };
 // clang-format on
 
-constexpr SlotVisibility slots6And7Shown[] = {{6, true}, {7, true}};
-constexpr SlotVisibility slot6ShownSlot7Hidden[] = {{6, true}, {7, false}};
-constexpr SlotVisibility slots6And7Hidden[] = {{6, false}, {7, false}};
+constexpr SlotVisibility slots6And7Shown[] = {
+    {6, true},
+    {7, true}
+};
+constexpr SlotVisibility slot6ShownSlot7Hidden[] = {
+    {6, true },
+    {7, false}
+};
+constexpr SlotVisibility slots6And7Hidden[] = {
+    {6, false},
+    {7, false}
+};
 
 constexpr UnitSystem English{"angielskie", englishUnits, 7, slots6And7Shown};
 constexpr UnitSystem Metric{"metryczne", metricUnits, 4, slot6ShownSlot7Hidden};

@@ -1,9 +1,9 @@
 #include "number_text.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
-#include <algorithm>
 #include <limits>
 
 namespace measures {
@@ -117,7 +117,8 @@ std::string formatNumber(double value, std::string_view decimalSeparator) {
 
     // One correct rounding of the exact binary value to 15 significant digits.
     char buffer[32];
-    auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, 14);
+    auto [end, error] =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, 14);
     std::string_view scientific(buffer, static_cast<std::size_t>(end - buffer));
 
     const bool negative = scientific.front() == '-';
@@ -126,7 +127,8 @@ std::string formatNumber(double value, std::string_view decimalSeparator) {
     std::string digits;
     for (char c : scientific.substr(0, exponentAt))
         if (c != '.') digits.push_back(c);
-    while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+    while (digits.size() > 1 && digits.back() == '0')
+        digits.pop_back();
     int exponent = 0;
     std::string_view exponentText = scientific.substr(exponentAt + 1);
     if (exponentText.front() == '+') exponentText.remove_prefix(1);

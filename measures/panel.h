@@ -11,7 +11,7 @@ namespace measures {
 // sets it; every change of the position raises onChange at once, before the
 // statement that made it returns. Emptying raises nothing.
 class SystemList {
-public:
+  public:
     void append(std::string entry) { entries_.push_back(std::move(entry)); }
     void clear();
     int position() const { return position_; }
@@ -20,21 +20,21 @@ public:
 
     std::function<void()> onChange;
 
-private:
+  private:
     std::vector<std::string> entries_;
     int position_ = -1;
 };
 
 // A single-line text box; every change of its text raises onChange.
 class TextBox {
-public:
+  public:
     explicit TextBox(std::string text) : text_(std::move(text)) {}
     const std::string& text() const { return text_; }
     void setText(std::string text);
 
     std::function<void()> onChange;
 
-private:
+  private:
     std::string text_;
 };
 
@@ -55,7 +55,7 @@ inline constexpr int slotsPerSide = 8;
 // Option9 to Option16, Text2), the window caption, and the one number the
 // categories share.
 class Panel {
-public:
+  public:
     Panel();
 
     SystemList Combo1;
@@ -92,7 +92,7 @@ public:
     static int firstOption(Side side) { return side == Side::Source ? 1 : 1 + slotsPerSide; }
     static Side sideOf(int number) { return number <= slotsPerSide ? Side::Source : Side::Target; }
 
-private:
+  private:
     std::array<UnitSlot, 2 * slotsPerSide> options_;
 };
 

@@ -28,5 +28,7 @@ struct FormDriver {
         return form.panel.Text2.text();
     }
 
-    const measures::UnitSlot& slot(measures::Side side, int number) const { return form.panel.slot(side, number); }
+    const measures::UnitSlot& slot(measures::Side side, int number) const {
+        return form.panel.slot(side, number);
+    }
 };

@@ -1,0 +1,269 @@
+#include "window_driver.h"
+
+#include <QClipboard>
+#include <QGroupBox>
+#include <QLabel>
+
+class Form1Test : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void startsSetUpForMass();
+    void calculatesByEnterAndByTheButton_data();
+    void calculatesByEnterAndByTheButton();
+    void keyFilter_data();
+    void keyFilter();
+    void pastedTextIsNotFiltered();
+    void toolkitKeysStillEdit();
+    void editClearsTheResultButAPickDoesNot();
+    void switchesCategoryByMenuShortcutAndPicture();
+    void measureShortcutsWinInsideTheTextBoxes();
+    void tabVisitsTheSelectedSlotOfEachSide();
+    void arrowsMoveAmongVisibleSlots();
+    void exitQuestionAnsweredNoKeepsEverything();
+    void exitQuestionAnsweredYesEnds();
+    void numbersBeyondTheRangeShowAMessage();
+};
+
+void Form1Test::startsSetUpForMass() {
+    WindowDriver d;
+    QCOMPARE(d.window->windowTitle(), QString("Merotron - masa"));
+    QCOMPARE(d.list(1)->currentText(), QString("polskie"));
+    QCOMPARE(d.list(2)->currentText(), QString("metryczne"));
+    QCOMPARE(d.list(1)->count(), 5);
+    QVERIFY(d.option(3)->isChecked());
+    QCOMPARE(d.option(3)->text(), QString("funty"));
+    QVERIFY(d.option(12)->isChecked());
+    QCOMPARE(d.option(12)->text(), QString("kilogramy"));
+    QCOMPARE(d.option(14)->text(), QString("tony"));
+    const bool sourceVisible[8] = {true, true, true, true, true, false, false, false};
+    const bool targetVisible[8] = {true, true, true, true, true, true, false, false};
+    for (int slot = 1; slot <= 8; ++slot) {
+        QCOMPARE(d.option(slot)->isVisible(), sourceVisible[slot - 1]);
+        QCOMPARE(d.option(slot + 8)->isVisible(), targetVisible[slot - 1]);
+        QCOMPARE(d.option(slot)->isEnabled(), slot != 8);
+        QCOMPARE(d.option(slot + 8)->isEnabled(), slot != 8);
+    }
+    QVERIFY(d.text(1)->text().isEmpty());
+    QVERIFY(d.text(2)->text().isEmpty());
+    QVERIFY(d.text(2)->isReadOnly());
+    QCOMPARE(d.find<QGroupBox>("Frame1")->title(), QString("Z:"));
+    QCOMPARE(d.find<QGroupBox>("Frame2")->title(), QString("Na:"));
+    QCOMPARE(d.find<QPushButton>("Command1")->text(), QString("Ob&liczenia"));
+    const QList<QAction*> items = d.measureItems();
+    QCOMPARE(items.size(), 5);
+    QVERIFY(items[0]->isChecked());
+    QCOMPARE(QApplication::focusWidget(), d.list(1));
+    QVERIFY(!(d.window->windowFlags() & Qt::WindowMaximizeButtonHint));
+    QCOMPARE(d.window->minimumSize(), d.window->maximumSize());
+    for (int line = 1; line <= 4; ++line)
+        QCOMPARE(d.find<QWidget>(QStringLiteral("Line%1").arg(line))->width(), d.window->width());
+}
+
+void Form1Test::calculatesByEnterAndByTheButton_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<bool>("byButton");
+    QTest::addColumn<QString>("result");
+    QTest::newRow("Polish settings, Enter") << "pl_PL" << false << "2,02752";
+    QTest::newRow("Polish settings, Alt+L") << "pl_PL" << true << "2,02752";
+    QTest::newRow("English settings, Enter") << "en_US" << false << "2.02752";
+}
+
+void Form1Test::calculatesByEnterAndByTheButton() {
+    QFETCH(QString, locale);
+    QFETCH(bool, byButton);
+    QFETCH(QString, result);
+    WindowDriver d{QLocale(locale)};
+    d.typeInput("5");
+    if (byButton)
+        QTest::keyClick(d.window.get(), Qt::Key_L, Qt::AltModifier);
+    else
+        d.calculateByEnter();
+    // A mnemonic press animates the button and clicks it a moment later.
+    QTRY_COMPARE(d.text(2)->text(), result);
+    QCOMPARE(d.text(1)->text(), QString("5"));
+}
+
+void Form1Test::keyFilter_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("small e is discarded") << "2e3"
+                                          << "23";
+    QTest::newRow("capital E passes") << "2E3"
+                                      << "2E3";
+    QTest::newRow("minus and plus are discarded") << "-1+2"
+                                                  << "12";
+    QTest::newRow("comma and full stop pass") << "1,5.2"
+                                              << "1,5.2";
+    QTest::newRow("space and letters are discarded") << "1 a b2"
+                                                     << "12";
+    QTest::newRow("characters outside ASCII are discarded") << "1ą€2"
+                                                            << "12";
+}
+
+void Form1Test::keyFilter() {
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    WindowDriver d;
+    d.typeInput(typed);
+    QCOMPARE(d.text(1)->text(), shown);
+}
+
+void Form1Test::pastedTextIsNotFiltered() {
+    WindowDriver d;
+    QApplication::clipboard()->setText("-3");
+    d.text(1)->setFocus();
+    QTest::keyClick(d.text(1), Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(d.text(1)->text(), QString("-3"));
+    QCOMPARE(d.calculateByEnter(), QString("-1,216512"));
+}
+
+void Form1Test::toolkitKeysStillEdit() {
+    WindowDriver d;
+    d.typeInput("1234");
+    QLineEdit* input = d.text(1);
+    QTest::keyClick(input, Qt::Key_Home);
+    QTest::keyClick(input, Qt::Key_Delete);
+    QCOMPARE(input->text(), QString("234"));
+    QTest::keyClick(input, Qt::Key_End);
+    QTest::keyClick(input, Qt::Key_Left);
+    QTest::keyClick(input, Qt::Key_Backspace);
+    QCOMPARE(input->text(), QString("24"));
+    QTest::keyClick(input, Qt::Key_Home, Qt::ShiftModifier);
+    QTest::keyClick(input, Qt::Key_9);
+    QCOMPARE(input->text(), QString("94"));
+}
+
+void Form1Test::editClearsTheResultButAPickDoesNot() {
+    WindowDriver d;
+    d.typeInput("5");
+    QCOMPARE(d.calculateByEnter(), QString("2,02752"));
+    d.choose(2, "gramy");
+    QCOMPARE(d.text(2)->text(), QString("2,02752"));
+    d.pick(1, "angielskie");
+    QCOMPARE(d.text(2)->text(), QString("2,02752"));
+    QVERIFY(d.option(7)->isChecked());
+    QTest::keyClick(d.text(1), Qt::Key_Backspace);
+    QVERIFY(d.text(2)->text().isEmpty());
+}
+
+void Form1Test::switchesCategoryByMenuShortcutAndPicture() {
+    WindowDriver d;
+    auto exactlyChecked = [&](int index) {
+        const QList<QAction*> items = d.measureItems();
+        for (int i = 0; i < items.size(); ++i)
+            if (items[i]->isChecked() != (i + 1 == index)) return false;
+        return true;
+    };
+    QTest::keyClick(d.window.get(), Qt::Key_T, Qt::ControlModifier);
+    QVERIFY(d.window->windowTitle().endsWith(" - temperatura"));
+    QCOMPARE(d.list(1)->count(), 0);
+    QVERIFY(exactlyChecked(5));
+
+    QLabel* picture = d.find<QLabel>("Image4");
+    QCOMPARE(picture->toolTip(), QString("Miary objętości"));
+    QTest::mouseClick(picture, Qt::LeftButton);
+    QVERIFY(d.window->windowTitle().endsWith(" - objętość"));
+    QVERIFY(exactlyChecked(4));
+
+    d.measureItems()[1]->trigger();
+    QVERIFY(d.window->windowTitle().endsWith(" - długość"));
+    QVERIFY(exactlyChecked(2));
+
+    // Choosing the current category again returns to its defaults.
+    QTest::keyClick(d.window.get(), Qt::Key_M, Qt::ControlModifier);
+    d.pick(1, "angielskie");
+    d.typeInput("7");
+    QTest::keyClick(d.window.get(), Qt::Key_M, Qt::ControlModifier);
+    QCOMPARE(d.list(1)->currentText(), QString("polskie"));
+    QVERIFY(d.option(3)->isChecked());
+    QVERIFY(d.text(1)->text().isEmpty());
+    QVERIFY(exactlyChecked(1));
+}
+
+void Form1Test::measureShortcutsWinInsideTheTextBoxes() {
+    WindowDriver d;
+    d.typeInput("12");
+    QTest::keyClick(d.text(1), Qt::Key_D, Qt::ControlModifier);
+    QVERIFY(d.window->windowTitle().endsWith(" - długość"));
+    d.text(2)->setFocus();
+    QTest::keyClick(d.text(2), Qt::Key_P, Qt::ControlModifier);
+    QVERIFY(d.window->windowTitle().endsWith(" - powierzchnia"));
+}
+
+void Form1Test::tabVisitsTheSelectedSlotOfEachSide() {
+    WindowDriver d;
+    d.choose(1, "łuty");
+    d.list(1)->setFocus();
+    const QList<QWidget*> expected{d.option(2), d.text(1),    d.text(2),
+                                   d.list(2),   d.option(12), d.find<QPushButton>("Command1"),
+                                   d.list(1)};
+    for (QWidget* next : expected) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), next);
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    QCOMPARE(QApplication::focusWidget(), d.find<QPushButton>("Command1"));
+}
+
+void Form1Test::arrowsMoveAmongVisibleSlots() {
+    WindowDriver d;
+    d.option(5)->setFocus();
+    d.choose(1, "centnary");
+    QTest::keyClick(d.option(5), Qt::Key_Down);
+    // Slots 6 to 8 are hidden for the Polish system: the selection wraps.
+    QVERIFY(!d.option(6)->isChecked());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+    QVERIFY(d.option(4)->isChecked() || d.option(5)->isChecked());
+}
+
+void Form1Test::exitQuestionAnsweredNoKeepsEverything() {
+    WindowDriver d;
+    bool ended = false;
+    d.window->endProgram = [&] { ended = true; };
+    d.typeInput("5");
+    d.calculateByEnter();
+    WindowDriver::whenModalShown([](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        QVERIFY(box);
+        QCOMPARE(box->windowTitle(), QString("Potwierdź"));
+        QCOMPARE(box->text(), QString("Wyjść?"));
+        QCOMPARE(box->icon(), QMessageBox::Question);
+        QCOMPARE(box->buttons().size(), 2);
+        QCOMPARE(box->defaultButton()->text(), QString("Tak"));
+        box->button(QMessageBox::No)->click();
+    });
+    d.window->close();
+    QVERIFY(!ended);
+    QVERIFY(d.window->isVisible());
+    QCOMPARE(d.text(1)->text(), QString("5"));
+    QCOMPARE(d.text(2)->text(), QString("2,02752"));
+    QVERIFY(d.option(3)->isChecked());
+}
+
+void Form1Test::exitQuestionAnsweredYesEnds() {
+    WindowDriver d;
+    int ended = 0;
+    d.window->endProgram = [&] { ++ended; };
+    WindowDriver::whenModalShown(
+        [](QWidget* modal) { qobject_cast<QMessageBox*>(modal)->button(QMessageBox::Yes)->click(); });
+    d.find<QAction>("mnuPlikWyj")->trigger();
+    QCOMPARE(ended, 1);
+}
+
+void Form1Test::numbersBeyondTheRangeShowAMessage() {
+    WindowDriver d;
+    d.typeInput("1E999");
+    QCOMPARE(d.calculateByEnter(), QString("poza zakresem"));
+    QTest::keyClick(d.window.get(), Qt::Key_M, Qt::ControlModifier);
+    d.pick(1, "metryczne");
+    d.choose(1, "tony");
+    d.choose(2, "miligramy");
+    d.typeInput("1E308");
+    QCOMPARE(d.calculateByEnter(), QString("poza zakresem"));
+    d.typeInput("2");
+    QCOMPARE(d.calculateByEnter(), QString("2000000000"));
+}
+
+QTEST_MAIN(Form1Test)
+#include "form1_test.moc"

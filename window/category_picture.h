@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QLabel>
+
+// One of the five category pictures: shows its artwork and reports a click.
+class CategoryPicture : public QLabel {
+    Q_OBJECT
+  public:
+    CategoryPicture(const QString& artPath, int size, QWidget* parent);
+
+  signals:
+    void clicked();
+
+  protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
+};

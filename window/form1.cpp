@@ -1,0 +1,293 @@
+#include "form1.h"
+
+#include "category_picture.h"
+#include "form1_geometry.h"
+#include "input_box.h"
+#include "layout_scale.h"
+#include "separator_line.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLocale>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace {
+
+QString fromModel(const std::string& text) { return QString::fromStdString(text); }
+
+struct MeasureItem {
+    const char* caption;
+    QKeySequence shortcut;
+};
+
+} // namespace
+
+Form1::Form1(QWidget* parent)
+    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                              Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                              Qt::WindowCloseButtonHint),
+      scale_(mainWindowScale()) {
+    endProgram = [] { QCoreApplication::exit(0); };
+    setObjectName("Form1");
+    setWindowTitle("Form1");
+    setWindowIcon(QIcon(":/art/icon.svg"));
+    model_.panel.decimalSeparator = QLocale().decimalPoint().toStdString();
+
+    auto* client = new QWidget(this);
+    client->setFixedSize(scale_.px(form1::clientWidth), scale_.px(form1::clientHeight));
+    setCentralWidget(client);
+
+    Frame1 = new QGroupBox("Z:", client);
+    Frame1->setObjectName("Frame1");
+    Frame1->setGeometry(
+        scale_.rect(form1::sourceFrameLeft, form1::frameTop, form1::frameWidth, form1::frameHeight));
+    Frame2 = new QGroupBox("Na:", client);
+    Frame2->setObjectName("Frame2");
+    Frame2->setGeometry(
+        scale_.rect(form1::targetFrameLeft, form1::frameTop, form1::frameWidth, form1::frameHeight));
+
+    Text1 = new InputBox("Text1", Frame1);
+    Text1->setObjectName("Text1");
+    Text1->setGeometry(scale_.rect(form1::boxLeft, form1::textTop, form1::boxWidth, form1::boxHeight));
+    // Composed input would bypass the key filter.
+    Text1->setAttribute(Qt::WA_InputMethodEnabled, false);
+    Text1->installEventFilter(this);
+    Text1->keyPress = [this](int& keyAscii) {
+        model_.Text1_KeyPress(keyAscii);
+        render();
+    };
+    connect(Text1, &QLineEdit::textChanged, this, [this](const QString& text) {
+        if (rendering_) return;
+        model_.panel.Text1.setText(text.toStdString());
+        render();
+    });
+
+    Text2 = new QLineEdit("Text2", Frame2);
+    Text2->setObjectName("Text2");
+    Text2->setReadOnly(true);
+    Text2->setGeometry(scale_.rect(form1::boxLeft, form1::textTop, form1::boxWidth, form1::boxHeight));
+    Text2->installEventFilter(this);
+
+    buildPanelSide(Frame1, Combo1, 1);
+    buildPanelSide(Frame2, Combo2, 9);
+    Combo1->setObjectName("Combo1");
+    Combo2->setObjectName("Combo2");
+    connect(Combo1, &QComboBox::activated, this, [this](int index) {
+        model_.panel.Combo1.setPosition(index);
+        render();
+    });
+    connect(Combo2, &QComboBox::activated, this, [this](int index) {
+        model_.panel.Combo2.setPosition(index);
+        render();
+    });
+
+    Command1 = new QPushButton(form1::calculateCaption, client);
+    Command1->setObjectName("Command1");
+    Command1->setGeometry(
+        scale_.rect(form1::buttonLeft, form1::buttonTop, form1::buttonWidth, form1::buttonHeight));
+    connect(Command1, &QPushButton::clicked, this, &Form1::Command1_Click);
+
+    buildPictures();
+    buildSeparators();
+    buildMenus();
+    setTabOrder();
+
+    // Not resizable and without a maximise button.
+    setFixedSize(sizeHint());
+    Form_Load();
+    Combo1->setFocus();
+}
+
+Form1::~Form1() = default;
+
+void Form1::buildPanelSide(QGroupBox* frame, QComboBox*& list, int firstOption) {
+    list = new QComboBox(frame);
+    list->setGeometry(scale_.rect(form1::boxLeft, form1::listTop, form1::boxWidth, form1::boxHeight));
+    const int* widths = firstOption == 1 ? form1::sourceSlotWidths : form1::targetSlotWidths;
+    for (int slot = 1; slot <= measures::slotsPerSide; ++slot) {
+        const int number = firstOption + slot - 1;
+        auto* option = new QRadioButton(fromModel(model_.panel.Option(number).caption), frame);
+        option->setObjectName(QStringLiteral("Option%1").arg(number));
+        option->setGeometry(scale_.rect(form1::slotLeft, form1::firstSlotTop + form1::slotPitch * (slot - 1),
+                                        widths[slot - 1], form1::slotHeight));
+        connect(option, &QRadioButton::toggled, this,
+                [this, number](bool checked) { forwardSlotSelection(number, checked); });
+        options_[static_cast<std::size_t>(number - 1)] = option;
+    }
+}
+
+void Form1::buildMenus() {
+    QMenu* mnuPlik = menuBar()->addMenu("&Plik");
+    mnuPlik->setObjectName("mnuPlik");
+    QAction* mnuPlikWyj = mnuPlik->addAction("&Wyjście");
+    mnuPlikWyj->setObjectName("mnuPlikWyj");
+    connect(mnuPlikWyj, &QAction::triggered, this, &Form1::mnuPlikWyj_Click);
+
+    QMenu* mnuMiara = menuBar()->addMenu("&Miara");
+    mnuMiara->setObjectName("mnuMiara");
+    const MeasureItem items[5] = {
+        {"M&asa",         QKeySequence(Qt::CTRL | Qt::Key_M)},
+        {"&Długość",   QKeySequence(Qt::CTRL | Qt::Key_D)},
+        {"Po&wierzchnia", QKeySequence(Qt::CTRL | Qt::Key_P)},
+        {"O&bjętość",  QKeySequence(Qt::CTRL | Qt::Key_O)},
+        {"&Temperatura",  QKeySequence(Qt::CTRL | Qt::Key_T)},
+    };
+    for (int index = 1; index <= 5; ++index) {
+        QAction* item = mnuMiara->addAction(QString::fromUtf8(items[index - 1].caption));
+        // One item array: every item is named mnuMiaraM and carries its index.
+        item->setObjectName("mnuMiaraM");
+        item->setProperty("Index", index);
+        item->setShortcut(items[index - 1].shortcut);
+        item->setCheckable(true);
+        connect(item, &QAction::triggered, this, [this, index] { mnuMiaraM_Click(index); });
+        mnuMiaraM[static_cast<std::size_t>(index - 1)] = item;
+    }
+
+    QMenu* mnuPomoc = menuBar()->addMenu("P&omoc");
+    mnuPomoc->setObjectName("mnuPomoc");
+    QAction* mnuPomocO = mnuPomoc->addAction("O programie");
+    mnuPomocO->setObjectName("mnuPomocO");
+    mnuPomocO->setShortcut(QKeySequence(Qt::Key_F1));
+    connect(mnuPomocO, &QAction::triggered, this, &Form1::mnuPomocO_Click);
+}
+
+void Form1::buildPictures() {
+    for (int index = 1; index <= 5; ++index) {
+        const form1::Picture& design = form1::pictures[index - 1];
+        auto* picture = new CategoryPicture(design.art, scale_.px(form1::pictureSize), centralWidget());
+        picture->setObjectName(QStringLiteral("Image%1").arg(index));
+        picture->move(scale_.px(design.left), scale_.px(design.top));
+        picture->setToolTip(QString::fromUtf8(design.toolTip));
+        connect(picture, &CategoryPicture::clicked, this, [this, index] { mnuMiaraM_Click(index); });
+    }
+}
+
+void Form1::buildSeparators() {
+    // Each separator is a dark line with a light one under it: the etched look.
+    const int rows[4] = {form1::upperSeparatorY, form1::upperSeparatorY, form1::lowerSeparatorY,
+                         form1::lowerSeparatorY};
+    for (int index = 0; index < 4; ++index) {
+        const bool dark = index % 2 == 0;
+        auto* line = new SeparatorLine(dark ? QPalette::Dark : QPalette::Light, 1, centralWidget());
+        line->setObjectName(QStringLiteral("Line%1").arg(index + 1));
+        line->move(0, scale_.px(rows[index]) + (dark ? 0 : 1));
+        line->resize(scale_.px(4080), 1);
+        lines_[static_cast<std::size_t>(index)] = line;
+    }
+}
+
+void Form1::setTabOrder() {
+    // Rising tab index: Combo1, the source slots from 8 down to 1, Text1,
+    // Text2, Combo2, the target slots from 16 down to 9, Command1. Only the
+    // selected slot of a side takes Tab (see render()).
+    QList<QWidget*> order{Combo1};
+    for (int number = 8; number >= 1; --number)
+        order << options_[static_cast<std::size_t>(number - 1)];
+    order << Text1 << Text2 << Combo2;
+    for (int number = 16; number >= 9; --number)
+        order << options_[static_cast<std::size_t>(number - 1)];
+    order << Command1;
+    for (qsizetype i = 0; i + 1 < order.size(); ++i)
+        QWidget::setTabOrder(order[i], order[i + 1]);
+}
+
+void Form1::Form_Load() {
+    for (QWidget* line : lines_)
+        line->resize(width(), line->height());
+    model_.Form_Load();
+    render();
+}
+
+void Form1::mnuMiaraM_Click(int Index) {
+    model_.mnuMiaraM_Click(Index);
+    render();
+}
+
+void Form1::Command1_Click() {
+    model_.Command1_Click();
+    render();
+}
+
+void Form1::mnuPlikWyj_Click() {
+    QMessageBox question(QMessageBox::Question, "Potwierdź", "Wyjść?", QMessageBox::Yes | QMessageBox::No,
+                         this);
+    // Set here so the question reads right even without the toolkit's
+    // Polish translations.
+    question.button(QMessageBox::Yes)->setText("Tak");
+    question.button(QMessageBox::No)->setText("Nie");
+    question.setDefaultButton(QMessageBox::Yes);
+    if (question.exec() == QMessageBox::Yes) endProgram();
+}
+
+void Form1::mnuPomocO_Click() {}
+
+void Form1::closeEvent(QCloseEvent* event) {
+    event->ignore();
+    mnuPlikWyj_Click();
+}
+
+bool Form1::eventFilter(QObject* watched, QEvent* event) {
+    // A text box claims some Ctrl+letters for editing (Ctrl+D deletes on X11);
+    // the Measure shortcuts must win wherever the focus is.
+    if (event->type() == QEvent::ShortcutOverride) {
+        const QKeySequence pressed(static_cast<QKeyEvent*>(event)->keyCombination());
+        for (QAction* item : mnuMiaraM)
+            if (item->shortcut() == pressed) {
+                event->ignore();
+                return true;
+            }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void Form1::forwardSlotSelection(int number, bool checked) {
+    if (rendering_ || !checked) return;
+    model_.panel.select(number);
+    render();
+}
+
+void Form1::renderList(QComboBox* list, const measures::SystemList& model) {
+    QStringList entries;
+    for (const std::string& entry : model.entries())
+        entries << fromModel(entry);
+    QStringList shown;
+    for (int i = 0; i < list->count(); ++i)
+        shown << list->itemText(i);
+    if (shown != entries) {
+        list->clear();
+        list->addItems(entries);
+    }
+    list->setCurrentIndex(model.position());
+}
+
+void Form1::render() {
+    rendering_ = true;
+    const measures::Panel& panel = model_.panel;
+    setWindowTitle(fromModel(panel.caption));
+    renderList(Combo1, panel.Combo1);
+    renderList(Combo2, panel.Combo2);
+    for (int number = 1; number <= 2 * measures::slotsPerSide; ++number) {
+        const measures::UnitSlot& slot = panel.Option(number);
+        QRadioButton* option = options_[static_cast<std::size_t>(number - 1)];
+        option->setText(fromModel(slot.caption));
+        if (slot.selected) option->setChecked(true);
+        option->setVisible(slot.visible);
+        option->setEnabled(slot.enabled);
+        // The selected slot is its side's one tab stop; arrows move within.
+        option->setFocusPolicy(slot.selected ? Qt::StrongFocus : Qt::ClickFocus);
+    }
+    const QString input = fromModel(panel.Text1.text());
+    if (Text1->text() != input) Text1->setText(input);
+    const QString result = fromModel(panel.Text2.text());
+    if (Text2->text() != result) Text2->setText(result);
+    for (std::size_t i = 0; i < mnuMiaraM.size(); ++i)
+        mnuMiaraM[i]->setChecked(model_.measureChecked[i]);
+    rendering_ = false;
+}

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "main_form.h"
+#include "twips.h"
+
+#include <QMainWindow>
+
+#include <array>
+#include <functional>
+
+class InputBox;
+class QAction;
+class QComboBox;
+class QGroupBox;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+// The main window: renders the panel model with widgets and forwards what
+// the user does into it.
+class Form1 : public QMainWindow {
+    Q_OBJECT
+  public:
+    explicit Form1(QWidget* parent = nullptr);
+    ~Form1() override;
+
+    const measures::MainForm& model() const { return model_; }
+    const TwipScale& scale() const { return scale_; }
+
+    // What ends the program after "Tak"; tests replace it.
+    std::function<void()> endProgram;
+
+  public slots:
+    void mnuMiaraM_Click(int Index);
+    void mnuPlikWyj_Click();
+    void mnuPomocO_Click();
+    void Command1_Click();
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    void Form_Load();
+    void buildPanelSide(QGroupBox* frame, QComboBox*& list, int firstOption);
+    void buildMenus();
+    void buildPictures();
+    void buildSeparators();
+    void setTabOrder();
+    void render();
+    void renderList(QComboBox* list, const measures::SystemList& model);
+    void forwardSlotSelection(int number, bool checked);
+
+    measures::MainForm model_;
+    TwipScale scale_;
+    bool rendering_ = false;
+
+    QGroupBox* Frame1 = nullptr;
+    QGroupBox* Frame2 = nullptr;
+    InputBox* Text1 = nullptr;
+    QLineEdit* Text2 = nullptr;
+    QComboBox* Combo1 = nullptr;
+    QComboBox* Combo2 = nullptr;
+    std::array<QRadioButton*, 16> options_{};
+    QPushButton* Command1 = nullptr;
+    std::array<QAction*, 5> mnuMiaraM{};
+    std::array<QWidget*, 4> lines_{};
+};

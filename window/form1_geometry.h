@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QString>
+
+// The main window's design, in twips, relative to the client area or to the
+// frame that holds a control.
+namespace form1 {
+
+inline constexpr int clientWidth = 4944;
+inline constexpr int clientHeight = 4176;
+
+inline constexpr int frameTop = 600, frameWidth = 2292, frameHeight = 3012;
+inline constexpr int sourceFrameLeft = 120, targetFrameLeft = 2520;
+
+inline constexpr int boxLeft = 120, boxWidth = 1812, boxHeight = 288;
+inline constexpr int textTop = 240, listTop = 600;
+
+inline constexpr int slotLeft = 120, firstSlotTop = 960, slotPitch = 240, slotHeight = 252;
+inline constexpr int sourceSlotWidths[8] = {2052, 2052, 1812, 1812, 1692, 1692, 1500, 1812};
+inline constexpr int targetSlotWidths[8] = {1932, 2052, 1932, 1932, 1932, 1932, 1932, 1692};
+
+inline constexpr int buttonLeft = 1920, buttonTop = 3720, buttonWidth = 972, buttonHeight = 372;
+inline const QString calculateCaption = QStringLiteral("Ob&liczenia");
+
+inline constexpr int pictureSize = 384;
+struct Picture {
+    int left, top;
+    const char* toolTip;
+    const char* art;
+};
+inline constexpr Picture pictures[5] = {
+    {0,    30, "Miary masy",        ":/art/mass.svg"       },
+    {480,  30, "Miary długości",  ":/art/length.svg"     },
+    {960,  30, "Miary powierzchni", ":/art/area.svg"       },
+    {1440, 30, "Miary objętości", ":/art/volume.svg"     },
+    {1920, 36, "Miary temperatury", ":/art/temperature.svg"},
+};
+
+inline constexpr int upperSeparatorY = 10, lowerSeparatorY = 480;
+
+} // namespace form1

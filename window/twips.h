@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QRect>
+
+#include <cmath>
+
+// Positions are designed in twips: 15 to a pixel at 96 dpi, then scaled by
+// one factor so that the default font fits every caption.
+class TwipScale {
+  public:
+    explicit TwipScale(double factor = 1.0) : factor_(factor) {}
+
+    double factor() const { return factor_; }
+    int px(int twips) const { return static_cast<int>(std::lround(twips * factor_ / twipsPerPixel)); }
+    QRect rect(int left, int top, int width, int height) const {
+        return {px(left), px(top), px(width), px(height)};
+    }
+
+    static constexpr double twipsPerPixel = 15.0;
+
+  private:
+    double factor_;
+};
