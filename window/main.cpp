@@ -1,11 +1,14 @@
 #include "form1.h"
 
 #include <QApplication>
+#include <QTimer>
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     app.setApplicationName("Merotron");
     Form1 window;
     window.show();
+    // For start-up measurements: leave as soon as the first window is shown.
+    if (qEnvironmentVariableIsSet("MEROTRON_EXIT_AFTER_SHOW")) QTimer::singleShot(0, &app, &QCoreApplication::quit);
     return app.exec();
 }
