@@ -1,0 +1,6 @@
+#!/usr/bin/env bash
+# Configures and builds the program and its tests in build/.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+cmake --preset default
+cmake --build --preset default -j "$(nproc)"

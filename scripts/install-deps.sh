@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# Installs from Debian's packages what building, running and testing need.
+# Usage: scripts/install-deps.sh [extra packages...]  (as root, or through sudo)
+set -euo pipefail
+
+packages=(
+  g++ cmake ninja-build pkg-config
+  qt6-base-dev qt6-svg-dev libgl-dev qt6-translations-l10n
+  libgtest-dev googletest
+  fonts-dejavu-core xvfb xauth
+  "$@"
+)
+
+missing=()
+for package in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing+=("$package")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+sudo=""
+[ "$(id -u)" -eq 0 ] || sudo="sudo"
+echo "Installing: ${missing[*]}"
+$sudo apt-get update -q
+DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q --no-install-recommends "${missing[@]}"
