@@ -1,0 +1,265 @@
+#include "form_driver.h"
+#include "masa.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using measures::Panel;
+using measures::Side;
+namespace Masa = measures::Masa;
+
+namespace {
+
+constexpr int mass = 1;
+
+enum Position { English, Metric, Polish, Russian, RussianApothecary };
+
+const std::vector<std::string> listTexts{"angielskie", "metryczne", "polskie", "rosyjskie", "ros. apteczne"};
+
+const char* sideName(Side side) { return side == Side::Source ? "source" : "target"; }
+
+struct ConversionCase {
+    const char* name;
+    int sourceSystem;
+    int sourceSlot;
+    int targetSystem;
+    int targetSlot;
+    const char* input;
+    const char* expected;
+};
+
+TEST(Masa, Converts) {
+    // clang-format off
+    const ConversionCase cases[] = {
+        {"Polish funty to kilogramy",                 Polish,            3, Metric,            4, "1",      "0.405504"        },
+        {"five Polish funty to kilogramy",            Polish,            3, Metric,            4, "5",      "2.02752"         },
+        {"kilogramy to funty (lbs)",                  Metric,            4, English,           7, "1",      "2.20462126094856"},
+        {"tony to miligramy within metric",           Metric,            6, Metric,            1, "1",      "1000000000"      },
+        {"Russian funty to zołotniki directly",       Russian,           4, Russian,           2, "1",      "96"              },
+        {"Russian funty to dole directly",            Russian,           4, Russian,           1, "1",      "9216"            },
+        {"pudy to Russian funty directly",            Russian,           5, Russian,           4, "1",      "40"              },
+        {"berkowce to dole directly",                 Russian,           6, Russian,           1, "1",      "3686400"         },
+        {"apothecary funty to grany directly",        RussianApothecary, 5, RussianApothecary, 1, "1",      "5760"            },
+        {"apothecary uncje to drachmy directly",      RussianApothecary, 4, RussianApothecary, 3, "1",      "8"               },
+        {"funty (lbs) to grany go through kilograms", English,           7, English,           1, "1",      "7000.00003750918"},
+        {"Russian łuty to Polish łuty",               Russian,           3, Polish,            2, "1",      "1.00991264204545"},
+        {"two Russian systems go through kilograms",  Russian,           4, RussianApothecary, 5, "1",      "1.142857130897"  },
+        {"a comma ends the number",                   Polish,            3, Metric,            4, "5,9",    "2.02752"         },
+        {"empty input converts as 0",                 English,           1, Polish,            5, "",       "0"               },
+        {"the result leaves the double range",        Metric,            6, Metric,            1, "1E308",  "poza zakresem"   },
+        {"the input lies beyond the double range",    Metric,            4, Metric,            4, "1E999",  "poza zakresem"   },
+        {"the direct path leaves the double range",   Russian,           6, Russian,           1, "1E306",  "poza zakresem"   },
+    };
+    // clang-format on
+    for (const ConversionCase& c : cases) {
+        FormDriver d(mass);
+        EXPECT_EQ(d.convert(c.sourceSystem, c.sourceSlot, c.targetSystem, c.targetSlot, c.input), c.expected)
+            << c.name;
+    }
+}
+
+TEST(Masa, WritesTheRegionalSeparator) {
+    FormDriver d(mass, ",");
+    EXPECT_EQ(d.convert(Polish, 3, Metric, 4, "1"), "0,405504");
+    EXPECT_EQ(d.convert(Polish, 3, Metric, 4, "5"), "2,02752");
+}
+
+// The stored Russian factors are not exact multiples of one another, so the
+// direct path and the path through kilograms give different results.
+TEST(Masa, RussianPairSkipsTheKilogram) {
+    FormDriver d(mass);
+    EXPECT_EQ(d.convert(Russian, 4, Russian, 2, "1"), "96");
+    Masa::ReadFromRussian(d.form.panel);
+    Masa::WriteToRussian(d.form.panel);
+    EXPECT_EQ(d.form.panel.Text2.text(), "96.000003281862");
+}
+
+TEST(Masa, StaysUsableAfterAnOverflow) {
+    FormDriver d(mass);
+    EXPECT_EQ(d.convert(Metric, 6, Metric, 1, "1E308"), "poza zakresem");
+    EXPECT_EQ(d.convert(Metric, 6, Metric, 1, "1"), "1000000000");
+}
+
+std::vector<std::string> captions(const Panel& panel, Side side) {
+    std::vector<std::string> shown;
+    for (int slot = 1; slot <= 8; ++slot)
+        shown.push_back(panel.slot(side, slot).caption);
+    return shown;
+}
+
+// Starts once from the window's creation state and once from area, which
+// leaves slot 8 selected and captioned, boxes filled and other captions.
+TEST(Masa, InitSetsUpPolishAgainstMetric) {
+    for (bool fromArea : {false, true}) {
+        FormDriver d(fromArea ? 3 : mass);
+        Panel& panel = d.form.panel;
+        if (fromArea) {
+            panel.select(Side::Source, 8);
+            panel.select(Side::Target, 8);
+        }
+        panel.Text1.setText("5");
+        d.form.Command1_Click();
+        const std::vector<std::string> sourceBefore = captions(panel, Side::Source);
+        const std::vector<std::string> targetBefore = captions(panel, Side::Target);
+        d.form.mnuMiaraM_Click(mass);
+
+        const char* start = fromArea ? "after area" : "after mass";
+        EXPECT_EQ(panel.caption, "Merotron - masa") << start;
+        EXPECT_EQ(panel.Combo1.entries(), listTexts) << start;
+        EXPECT_EQ(panel.Combo2.entries(), listTexts) << start;
+        EXPECT_EQ(panel.Combo1.position(), Polish) << start;
+        EXPECT_EQ(panel.Combo2.position(), Metric) << start;
+        EXPECT_EQ(panel.Text1.text(), "") << start;
+        EXPECT_EQ(panel.Text2.text(), "") << start;
+
+        std::vector<std::string> source{"grany", "łuty", "funty", "kamienie", "centnary"};
+        source.insert(source.end(), sourceBefore.begin() + 5, sourceBefore.end());
+        std::vector<std::string> target{"miligramy", "gramy", "dekagramy", "kilogramy", "centnary", "tony"};
+        target.insert(target.end(), targetBefore.begin() + 6, targetBefore.end());
+        EXPECT_EQ(captions(panel, Side::Source), source) << start;
+        EXPECT_EQ(captions(panel, Side::Target), target) << start;
+
+        for (int k = 1; k <= 8; ++k) {
+            const measures::UnitSlot& from = panel.slot(Side::Source, k);
+            const measures::UnitSlot& to = panel.slot(Side::Target, k);
+            EXPECT_EQ(from.selected, k == 3) << start << " source slot " << k;
+            EXPECT_EQ(from.visible, k <= 5) << start << " source slot " << k;
+            EXPECT_EQ(from.enabled, k <= 7) << start << " source slot " << k;
+            EXPECT_EQ(to.selected, k == 4) << start << " target slot " << k;
+            EXPECT_EQ(to.visible, k <= 6) << start << " target slot " << k;
+            EXPECT_EQ(to.enabled, k <= 7) << start << " target slot " << k;
+        }
+    }
+}
+
+TEST(Masa, InitAtStartUpKeepsTheCreationCaptionsOfUnusedSlots) {
+    FormDriver d(mass);
+    EXPECT_EQ(captions(d.form.panel, Side::Source),
+              (std::vector<std::string>{"grany", "łuty", "funty", "kamienie", "centnary", "Option6",
+                                        "Option7", "sznury miernicze"}));
+    EXPECT_EQ(captions(d.form.panel, Side::Target),
+              (std::vector<std::string>{"miligramy", "gramy", "dekagramy", "kilogramy", "centnary", "tony",
+                                        "Option15", "sznury miernicze"}));
+}
+
+struct ShowCase {
+    int system;
+    void (*showFrom)(Panel&);
+    void (*showTo)(Panel&);
+    int defaultSlot;
+    bool slot6Visible;
+    bool slot7Visible;
+    std::vector<std::string> captions;
+};
+
+// clang-format off
+const ShowCase showCases[] = {
+    {English,           Masa::ShowFromUnitsEnglish,           Masa::ShowToUnitsEnglish,           7, true,  true,  {"grany", "penny weights", "uncje troy", "funty troy", "drams", "uncje", "funty (lbs)"}},
+    {Metric,            Masa::ShowFromUnitsMetric,            Masa::ShowToUnitsMetric,            4, true,  false, {"miligramy", "gramy", "dekagramy", "kilogramy", "centnary", "tony"}},
+    {Polish,            Masa::ShowFromUnitsPolish,            Masa::ShowToUnitsPolish,            3, false, false, {"grany", "łuty", "funty", "kamienie", "centnary"}},
+    {Russian,           Masa::ShowFromUnitsRussian,           Masa::ShowToUnitsRussian,           4, true,  false, {"dole", "zołotniki", "łuty", "funty", "pudy", "berkowce"}},
+    {RussianApothecary, Masa::ShowFromUnitsRussianApothecary, Masa::ShowToUnitsRussianApothecary, 5, false, false, {"grany", "skrupuły", "drachmy", "uncje", "funty"}},
+};
+// clang-format on
+
+// Leaves every slot of the side in the opposite of what the Show procedure
+// must produce: a stale caption, slot 8 selected, slots 6 and 7 flipped.
+void spoil(Panel& panel, Side side, const ShowCase& c) {
+    for (int k = 1; k <= 8; ++k)
+        panel.slot(side, k).caption = "stale";
+    panel.select(side, 8);
+    panel.slot(side, 6).visible = !c.slot6Visible;
+    panel.slot(side, 7).visible = !c.slot7Visible;
+}
+
+void expectShown(const Panel& panel, Side side, const ShowCase& c, const std::string& where) {
+    const int n = static_cast<int>(c.captions.size());
+    for (int k = 1; k <= 8; ++k) {
+        const measures::UnitSlot& slot = panel.slot(side, k);
+        const std::string expected = k <= n ? c.captions[static_cast<std::size_t>(k - 1)] : "stale";
+        EXPECT_EQ(slot.caption, expected) << where << " slot " << k;
+        EXPECT_EQ(slot.selected, k == c.defaultSlot) << where << " slot " << k;
+        const bool visible = k <= 5 || (k == 6 && c.slot6Visible) || (k == 7 && c.slot7Visible);
+        EXPECT_EQ(slot.visible, visible) << where << " slot " << k;
+        EXPECT_EQ(slot.enabled, k < 8) << where << " slot " << k;
+    }
+}
+
+TEST(Masa, EachShowProcedureSetsItsSide) {
+    for (Side side : {Side::Source, Side::Target}) {
+        const Side other = side == Side::Source ? Side::Target : Side::Source;
+        for (const ShowCase& c : showCases) {
+            FormDriver d(mass);
+            Panel& panel = d.form.panel;
+            const std::vector<std::string> otherCaptions = captions(panel, other);
+            const int otherSelected = panel.selectedSlot(other);
+            const std::string where =
+                std::string(sideName(side)) + " " + listTexts[static_cast<std::size_t>(c.system)];
+            spoil(panel, side, c);
+            (side == Side::Source ? c.showFrom : c.showTo)(panel);
+            expectShown(panel, side, c, where);
+            EXPECT_EQ(captions(panel, other), otherCaptions) << where;
+            EXPECT_EQ(panel.selectedSlot(other), otherSelected) << where;
+        }
+    }
+}
+
+// Picking the systems in list order changes the position at every step, so
+// every pick runs the Show procedure of the system at the new position.
+TEST(Masa, ListPicksRunTheShowProcedureOfTheirPosition) {
+    for (Side side : {Side::Source, Side::Target}) {
+        FormDriver d(mass);
+        Panel& panel = d.form.panel;
+        for (const ShowCase& c : showCases) {
+            spoil(panel, side, c);
+            panel.list(side).setPosition(c.system);
+            expectShown(panel, side, c,
+                        std::string(sideName(side)) + " " + listTexts[static_cast<std::size_t>(c.system)]);
+        }
+    }
+}
+
+TEST(Masa, EnglishSelectsSlot7StillHiddenFromPolish) {
+    for (Side side : {Side::Source, Side::Target}) {
+        FormDriver d(mass);
+        Panel& panel = d.form.panel;
+        panel.list(side).setPosition(Polish);
+        ASSERT_FALSE(panel.slot(side, 7).visible) << sideName(side);
+
+        panel.list(side).setPosition(English);
+        EXPECT_EQ(panel.selectedSlot(side), 7) << sideName(side);
+        EXPECT_TRUE(panel.slot(side, 6).visible) << sideName(side);
+        EXPECT_TRUE(panel.slot(side, 7).visible) << sideName(side);
+
+        panel.list(side).setPosition(Polish);
+        EXPECT_EQ(panel.selectedSlot(side), 3) << sideName(side);
+        EXPECT_FALSE(panel.slot(side, 6).visible) << sideName(side);
+        EXPECT_FALSE(panel.slot(side, 7).visible) << sideName(side);
+        EXPECT_EQ(panel.slot(side, 7).caption, "funty (lbs)") << "hiding keeps the caption";
+
+        panel.list(side).setPosition(English);
+        EXPECT_EQ(panel.selectedSlot(side), 7) << sideName(side);
+        EXPECT_TRUE(panel.slot(side, 7).visible) << sideName(side);
+    }
+}
+
+TEST(Masa, SystemPickKeepsInputResultAndBaseValue) {
+    for (Side side : {Side::Source, Side::Target}) {
+        FormDriver d(mass);
+        Panel& panel = d.form.panel;
+        const std::string result = d.convert(Polish, 3, Metric, 4, "5");
+        const double base = panel.baseValue;
+        for (int system : {English, RussianApothecary, Russian, Metric, Polish}) {
+            panel.list(side).setPosition(system);
+            const std::string where =
+                std::string(sideName(side)) + " " + listTexts[static_cast<std::size_t>(system)];
+            EXPECT_EQ(panel.Text1.text(), "5") << where;
+            EXPECT_EQ(panel.Text2.text(), result) << where;
+            EXPECT_EQ(panel.baseValue, base) << where;
+        }
+    }
+}
+
+} // namespace
