@@ -18,6 +18,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+// The artwork lives in this static library; its resources must be
+// registered before the first picture is loaded.
+static void registerArtwork() { Q_INIT_RESOURCE(art); }
+
 namespace {
 
 QString fromModel(const std::string& text) { return QString::fromStdString(text); }
@@ -34,6 +38,7 @@ Form1::Form1(QWidget* parent)
                               Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                               Qt::WindowCloseButtonHint),
       scale_(mainWindowScale()) {
+    registerArtwork();
     endProgram = [] { QCoreApplication::exit(0); };
     setObjectName("Form1");
     setWindowTitle("Form1");

@@ -9,6 +9,8 @@ int main(int argc, char* argv[]) {
     Form1 window;
     window.show();
     // For start-up measurements: leave as soon as the first window is shown.
-    if (qEnvironmentVariableIsSet("MEROTRON_EXIT_AFTER_SHOW")) QTimer::singleShot(0, &app, &QCoreApplication::quit);
+    // exit() rather than quit(), which would close the window and ask first.
+    if (qEnvironmentVariableIsSet("MEROTRON_EXIT_AFTER_SHOW"))
+        QTimer::singleShot(0, &app, [] { QCoreApplication::exit(0); });
     return app.exec();
 }
