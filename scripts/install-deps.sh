@@ -7,7 +7,7 @@ packages=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev qt6-svg-dev libgl-dev qt6-translations-l10n
   libgtest-dev googletest
-  fonts-dejavu-core xvfb xauth
+  fonts-dejavu-core xvfb xauth xdotool desktop-file-utils dpkg-dev
   "$@"
 )
 
