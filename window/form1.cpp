@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLocale>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -64,6 +65,7 @@ Form1::Form1(QWidget* parent)
     // Composed input would bypass the key filter.
     Text1->setAttribute(Qt::WA_InputMethodEnabled, false);
     Text1->installEventFilter(this);
+    Text1->setAccessibleName("Wartość do przeliczenia");
     Text1->keyPress = [this](int& keyAscii) {
         model_.Text1_KeyPress(keyAscii);
         render();
@@ -79,11 +81,14 @@ Form1::Form1(QWidget* parent)
     Text2->setReadOnly(true);
     Text2->setGeometry(scale_.rect(form1::boxLeft, form1::textTop, form1::boxWidth, form1::boxHeight));
     Text2->installEventFilter(this);
+    Text2->setAccessibleName("Wynik przeliczenia");
 
     buildPanelSide(Frame1, Combo1, 1);
     buildPanelSide(Frame2, Combo2, 9);
     Combo1->setObjectName("Combo1");
     Combo2->setObjectName("Combo2");
+    nameList(Combo1, "System jednostek źródłowych");
+    nameList(Combo2, "System jednostek docelowych");
     connect(Combo1, &QComboBox::activated, this, [this](int index) {
         model_.panel.Combo1.setPosition(index);
         render();
@@ -111,6 +116,15 @@ Form1::Form1(QWidget* parent)
 }
 
 Form1::~Form1() = default;
+
+void Form1::nameList(QComboBox* list, const QString& name) {
+    // Screen readers on Linux hear a combo box's current entry as its name
+    // and its label through a buddy relation, so the name goes on a label.
+    list->setAccessibleName(name);
+    auto* label = new QLabel(name, list->parentWidget());
+    label->setBuddy(list);
+    label->hide();
+}
 
 void Form1::buildPanelSide(QGroupBox* frame, QComboBox*& list, int firstOption) {
     list = new QComboBox(frame);
@@ -170,6 +184,7 @@ void Form1::buildPictures() {
         picture->setObjectName(QStringLiteral("Image%1").arg(index));
         picture->move(scale_.px(design.left), scale_.px(design.top));
         picture->setToolTip(QString::fromUtf8(design.toolTip));
+        picture->setAccessibleName(QString::fromUtf8(design.toolTip));
         connect(picture, &CategoryPicture::clicked, this, [this, index] { mnuMiaraM_Click(index); });
     }
 }

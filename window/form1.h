@@ -44,6 +44,7 @@ class Form1 : public QMainWindow {
     void Form_Load();
     void buildPanelSide(QGroupBox* frame, QComboBox*& list, int firstOption);
     void buildMenus();
+    void nameList(QComboBox* list, const QString& name);
     void buildPictures();
     void buildSeparators();
     void setTabOrder();

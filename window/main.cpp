@@ -1,4 +1,5 @@
 #include "form1.h"
+#include "polish_translations.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -6,6 +7,7 @@
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     app.setApplicationName("Merotron");
+    installPolishTranslations(app);
     Form1 window;
     window.show();
     // For start-up measurements: leave as soon as the first window is shown.

@@ -1,0 +1,140 @@
+#include "polish_translations.h"
+#include "window_driver.h"
+
+#include <QAccessible>
+#include <QGroupBox>
+#include <QIcon>
+#include <QLabel>
+#include <QMenu>
+
+class LookTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void initTestCase() { QVERIFY(installPolishTranslations(*QCoreApplication::instance())); }
+    void contextMenuOfTheTextBoxesIsPolish();
+    void everyControlHasAPolishAccessibleName();
+    void picturesLoadWithoutWarningsAtEveryScale();
+    void noCaptionIsClipped_data();
+    void noCaptionIsClipped();
+};
+
+namespace {
+
+QStringList actionTexts(QMenu* menu) {
+    QStringList texts;
+    for (QAction* action : menu->actions())
+        if (!action->isSeparator()) texts << action->text().remove('&').section('\t', 0, 0);
+    return texts;
+}
+
+QString accessibleName(QObject* object) {
+    return QAccessible::queryAccessibleInterface(object)->text(QAccessible::Name);
+}
+
+QStringList labelsOf(QObject* object) {
+    QStringList labels;
+    const auto relations = QAccessible::queryAccessibleInterface(object)->relations(QAccessible::Label);
+    for (const auto& relation : relations)
+        labels << relation.first->text(QAccessible::Name);
+    return labels;
+}
+
+QtMessageHandler previousHandler = nullptr;
+QStringList warnings;
+
+void collectWarnings(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (type != QtDebugMsg && type != QtInfoMsg) warnings << message;
+    previousHandler(type, context, message);
+}
+
+} // namespace
+
+void LookTest::contextMenuOfTheTextBoxesIsPolish() {
+    WindowDriver d;
+    for (int box : {1, 2}) {
+        std::unique_ptr<QMenu> menu(d.text(box)->createStandardContextMenu());
+        const QStringList texts = actionTexts(menu.get());
+        QVERIFY2(texts.contains("Skopiuj"), qPrintable(texts.join(", ")));
+        QVERIFY2(texts.contains("Zaznacz wszystko"), qPrintable(texts.join(", ")));
+        if (box == 1) {
+            QVERIFY2(texts.contains("Cofnij"), qPrintable(texts.join(", ")));
+            QVERIFY2(texts.contains("Wklej"), qPrintable(texts.join(", ")));
+        }
+    }
+}
+
+void LookTest::everyControlHasAPolishAccessibleName() {
+    WindowDriver d;
+    QCOMPARE(accessibleName(d.text(1)), QString("Wartość do przeliczenia"));
+    QCOMPARE(accessibleName(d.text(2)), QString("Wynik przeliczenia"));
+    QVERIFY(labelsOf(d.list(1)).contains("System jednostek źródłowych"));
+    QVERIFY(labelsOf(d.list(2)).contains("System jednostek docelowych"));
+    QCOMPARE(accessibleName(d.find<QPushButton>("Command1")), QString("Obliczenia"));
+    QCOMPARE(accessibleName(d.find<QLabel>("Image2")), QString("Miary długości"));
+    QCOMPARE(accessibleName(d.option(3)), QString("funty"));
+    QCOMPARE(accessibleName(d.window.get()), QString("Merotron - masa"));
+    for (QAction* item : d.measureItems())
+        QVERIFY(!item->text().isEmpty());
+}
+
+void LookTest::picturesLoadWithoutWarningsAtEveryScale() {
+    warnings.clear();
+    previousHandler = qInstallMessageHandler(collectWarnings);
+    for (const char* art : {"icon", "mass", "length", "area", "volume", "temperature"}) {
+        const QIcon icon(QStringLiteral(":/art/%1.svg").arg(art));
+        for (qreal ratio : {1.0, 1.5, 2.0}) {
+            const QPixmap pixmap = icon.pixmap(QSize(32, 32), ratio);
+            QVERIFY2(!pixmap.isNull(), art);
+            QCOMPARE(pixmap.width(), qRound(32 * ratio));
+        }
+    }
+    qInstallMessageHandler(previousHandler);
+    QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join("\n")));
+}
+
+void LookTest::noCaptionIsClipped_data() {
+    QTest::addColumn<double>("fontScale");
+    QTest::newRow("default font") << 1.0;
+    QTest::newRow("font 1.25 times larger") << 1.25;
+}
+
+void LookTest::noCaptionIsClipped() {
+    QFETCH(double, fontScale);
+    const QFont original = QApplication::font();
+    QFont font = original;
+    font.setPointSizeF(original.pointSizeF() * fontScale);
+    QApplication::setFont(font);
+    {
+        WindowDriver d;
+        auto fits = [](QWidget* widget) {
+            const QSize needed = widget->sizeHint();
+            return needed.width() <= widget->width() && needed.height() <= widget->height();
+        };
+        const QFontMetrics metrics(font);
+        QPushButton* button = d.find<QPushButton>("Command1");
+        QVERIFY(metrics.horizontalAdvance("Obliczenia") < button->width());
+        for (Qt::Key category : {Qt::Key_M, Qt::Key_D, Qt::Key_P, Qt::Key_O, Qt::Key_T}) {
+            QTest::keyClick(d.window.get(), category, Qt::ControlModifier);
+            QVERIFY(fits(d.list(1)));
+            QVERIFY(metrics.height() <= d.text(1)->height());
+            const int systems = std::max(d.list(1)->count(), 1);
+            for (int system = 0; system < systems; ++system) {
+                for (int side : {1, 2}) {
+                    if (d.list(side)->count() > 0) d.pick(side, d.list(side)->itemText(system));
+                    for (int number = side == 1 ? 1 : 9, last = number + 7; number <= last; ++number) {
+                        QRadioButton* slot = d.option(number);
+                        if (slot->isVisible())
+                            QVERIFY2(
+                                fits(slot),
+                                qPrintable(QStringLiteral("%1 in %2").arg(slot->text(), slot->objectName())));
+                    }
+                }
+            }
+        }
+    }
+    QApplication::setFont(original);
+}
+
+QTEST_MAIN(LookTest)
+#include "look_test.moc"
