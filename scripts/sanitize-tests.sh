@@ -1,0 +1,10 @@
+#!/usr/bin/env bash
+# Builds the program and every test with AddressSanitizer and
+# UndefinedBehaviorSanitizer in build-san/ and runs the whole suite there.
+# Any report fails the test that raised it.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/install-deps.sh
+cmake --preset sanitize
+cmake --build --preset sanitize -j "$(nproc)"
+ctest --preset sanitize -j "$(nproc)"
