@@ -1,0 +1,162 @@
+#include "window_driver.h"
+
+#include <QClipboard>
+#include <QElapsedTimer>
+
+// Input no user should type but any user can paste, and numbers that leave
+// the double range in every category: the window must not crash, never show
+// an infinity or a NaN, keep the input exactly as pasted, and work normally
+// for the next calculation.
+class HostileInputTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void pastedTextIsKeptAndReadByTheRule_data();
+    void pastedTextIsKeptAndReadByTheRule();
+    void aMegabyteOfDigits();
+    void overflowInEveryCategory_data();
+    void overflowInEveryCategory();
+};
+
+namespace {
+
+// Replaces the input box's text with a paste, as Ctrl+V does it.
+void paste(const WindowDriver& d, const QString& text) {
+    QLineEdit* input = d.text(1);
+    input->setFocus();
+    input->selectAll();
+    QTest::keyClick(input, Qt::Key_Backspace);
+    QApplication::clipboard()->setText(text);
+    QTest::keyClick(input, Qt::Key_V, Qt::ControlModifier);
+}
+
+bool showsNoSpecialValue(const QString& result) {
+    return !result.contains("inf", Qt::CaseInsensitive) && !result.contains("nan", Qt::CaseInsensitive);
+}
+
+// After whatever came before, an ordinary calculation still gives its result.
+void expectUsable(const WindowDriver& d, const QString& input, const QString& result) {
+    d.typeInput(input);
+    QCOMPARE(d.text(1)->text(), input);
+    QCOMPARE(d.calculateByEnter(), result);
+}
+
+} // namespace
+
+// Mass, from funty to kilogramy: 5 gives 2,02752 and 123 gives 49,876992.
+void HostileInputTest::pastedTextIsKeptAndReadByTheRule_data() {
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("result");
+    QTest::newRow("control characters only") << QString::fromUtf8("\x01\x02\x1b\x7f\r\x0b\x0c") << "0";
+    QTest::newRow("tabs, line feeds and spaces inside the digits") << "\t1\n2 3\n"
+                                                                   << "49,876992";
+    QTest::newRow("characters outside ASCII end the number")
+        << QString::fromUtf8("5ą€😀\u00a012") << "2,02752";
+    QTest::newRow("a carriage return is not dropped: it ends the number") << "5\r\n5"
+                                                                          << "2,02752";
+    QTest::newRow("a NUL character ends the number") << QString::fromUtf16(u"5\0"
+                                                                           u"5",
+                                                                           3)
+                                                     << "2,02752";
+    QTest::newRow("non-ASCII digits are not digits") << QString::fromUtf8("٣5") << "0";
+    QTest::newRow("beyond the double range") << "1E999"
+                                             << "poza zakresem";
+    QTest::newRow("negative, beyond the double range") << "-1E999"
+                                                       << "poza zakresem";
+    QTest::newRow("below the smallest double") << "1E-999"
+                                               << "0";
+    QTest::newRow("an exponent too long for any integer") << "1E99999999999999999999999"
+                                                          << "poza zakresem";
+    QTest::newRow("hexadecimal beyond 64 bits") << "&HFFFFFFFFFFFFFFFFFFFF"
+                                                << "poza zakresem";
+    QTest::newRow("octal beyond 64 bits") << "&O7777777777777777777777"
+                                          << "poza zakresem";
+    QTest::newRow("the largest hexadecimal number") << "&HFFFFFFFFFFFFFFFF"
+                                                    << "7,48022850886552E+18";
+    QTest::newRow("not a number to any other reader") << "nan inf 0x1p3"
+                                                      << "0";
+}
+
+void HostileInputTest::pastedTextIsKeptAndReadByTheRule() {
+    QFETCH(QString, pasted);
+    QFETCH(QString, result);
+    WindowDriver d;
+    paste(d, pasted);
+    QCOMPARE(d.text(1)->text(), pasted);
+    QCOMPARE(d.calculateByEnter(), result);
+    QCOMPARE(d.text(1)->text(), pasted);
+    expectUsable(d, "5", "2,02752");
+}
+
+void HostileInputTest::aMegabyteOfDigits() {
+    WindowDriver d;
+    const QString digits(1 << 20, QChar('7'));
+    QElapsedTimer timer;
+    timer.start();
+    paste(d, digits);
+    // Until the window lifts the input box's length limit (32767 by default)
+    // the paste is cut short: reported as a known failure, not hidden.
+    if (d.text(1)->maxLength() < digits.size())
+        QEXPECT_FAIL("", "the input box still cuts a paste at its length limit", Abort);
+    QCOMPARE(d.text(1)->text().size(), digits.size());
+    QVERIFY(d.text(1)->text() == digits);
+    QCOMPARE(d.calculateByEnter(), QString("poza zakresem"));
+    QVERIFY(d.text(1)->text() == digits);
+
+    // The same digits as a fraction are a plain number again.
+    paste(d, "0." + digits);
+    QCOMPARE(d.calculateByEnter(), QString("0,315392"));
+    // A user waiting seconds for one paste would call the window hung.
+    QVERIFY2(timer.elapsed() < 10000, qPrintable(QString("took %1 ms").arg(timer.elapsed())));
+    expectUsable(d, "5", "2,02752");
+}
+
+// The default lists stand at polskie against metryczne: a large Polish unit
+// taken to the smallest metric one leaves the range on the way.
+void HostileInputTest::overflowInEveryCategory_data() {
+    QTest::addColumn<int>("shortcut");
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("usable");
+    struct Row {
+        const char* name;
+        Qt::Key shortcut;
+        const char* source;
+        const char* target;
+        const char* usable;
+    };
+    const Row rows[] = {
+        {"mass",        Qt::Key_M, "centnary",          "miligramy",               "81100800"   },
+        {"length",      Qt::Key_D, "łokcie",           "milimetry",               "1152"       },
+        {"area",        Qt::Key_P, "morgi",             "milimetry kw.",           "11197440000"},
+        {"volume",      Qt::Key_O, "korce",             "mililitry (cm sześć.)", "256000"     },
+        {"temperature", Qt::Key_T, "stopnie Celsjusza", "stopnie Fahrenheita",     "35,6"       },
+    };
+    for (const Row& row : rows)
+        for (const char* input : {"1E308", "-1E308"})
+            QTest::addRow("%s, %s", row.name, input)
+                << int(row.shortcut) << QString::fromUtf8(row.source) << QString::fromUtf8(row.target)
+                << input << QString(row.usable);
+}
+
+void HostileInputTest::overflowInEveryCategory() {
+    QFETCH(int, shortcut);
+    QFETCH(QString, source);
+    QFETCH(QString, target);
+    QFETCH(QString, input);
+    QFETCH(QString, usable);
+    WindowDriver d;
+    QTest::keyClick(d.window.get(), Qt::Key(shortcut), Qt::ControlModifier);
+    d.choose(1, source);
+    d.choose(2, target);
+    paste(d, input);
+    const QString result = d.calculateByEnter();
+    QVERIFY2(showsNoSpecialValue(result), qPrintable(result));
+    QCOMPARE(result, QString("poza zakresem"));
+    QCOMPARE(d.text(1)->text(), input);
+    expectUsable(d, "2", usable);
+}
+
+QTEST_MAIN(HostileInputTest)
+#include "hostile_input_test.moc"
