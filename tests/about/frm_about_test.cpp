@@ -143,10 +143,10 @@ class FrmAboutTest : public QObject {
         QLabel* credits = child<QLabel>(&dialog, "lblDescription");
         QVERIFY(credits->geometry().bottom() < child<QWidget>(&dialog, "Line1")->y());
         QVERIFY(credits->geometry().right() < dialog.width());
+        // A button's size hint is the style's room for its caption and margins.
         for (const char* name : {"cmdOK", "cmdSysInfo"}) {
             QPushButton* button = child<QPushButton>(&dialog, name);
-            const int text = QFontMetrics(button->font()).horizontalAdvance(button->text().remove(u'&'));
-            QVERIFY2(text < button->width(), name);
+            QVERIFY2(button->sizeHint().width() <= button->width(), name);
             QVERIFY2(button->sizeHint().height() <= button->height(), name);
         }
     }
