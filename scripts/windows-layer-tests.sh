@@ -20,14 +20,14 @@ if [ ${#missing[@]} -gt 0 ]; then
     apt-get -o DPkg::Lock::Timeout=600 install -y -q --no-install-recommends "${missing[@]}"
 fi
 
-build="${BUILD_DIR:-build-about-win}"
+build="$(realpath -m "${BUILD_DIR:-build-about-win}")"
 cmake -S scripts/windows-layer -B "$build" -G Ninja \
   -DCMAKE_TOOLCHAIN_FILE="$PWD/scripts/windows-mingw-toolchain.cmake" -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build "$build" -j "$(nproc)"
 
 # A wine prefix of the build's own, so that no user's prefix is touched and
 # the test keys never outlive the build folder.
-export WINEPREFIX="$PWD/$build/wine-prefix"
+export WINEPREFIX="$build/wine-prefix"
 export WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml="
 if [ ! -f "$WINEPREFIX/system.reg" ]; then
