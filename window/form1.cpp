@@ -1,6 +1,7 @@
 #include "form1.h"
 
 #include "category_picture.h"
+#include "frm_about.h"
 #include "form1_geometry.h"
 #include "input_box.h"
 #include "layout_scale.h"
@@ -246,7 +247,10 @@ void Form1::mnuPlikWyj_Click() {
     if (question.exec() == QMessageBox::Yes) endProgram();
 }
 
-void Form1::mnuPomocO_Click() {}
+void Form1::mnuPomocO_Click() {
+    frmAbout dialog(this, scale_.factor());
+    dialog.exec();
+}
 
 void Form1::closeEvent(QCloseEvent* event) {
     event->ignore();
