@@ -32,8 +32,11 @@ export WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml="
 if [ ! -f "$WINEPREFIX/system.reg" ]; then
   wine wineboot --init >/dev/null 2>&1
+  # Let the new prefix's registry settle before any test writes to it.
+  wineserver --wait
 fi
 wineserver --persistent=60 &
 trap 'wineserver --kill >/dev/null 2>&1 || true' EXIT
 
-ctest --test-dir "$build" --output-on-failure -j "$(nproc)"
+# One at a time: the tests share the prefix's registry and one wineserver.
+ctest --test-dir "$build" --output-on-failure
