@@ -7,8 +7,10 @@
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 
 #include <algorithm>
 
@@ -37,8 +39,14 @@ double mainWindowScale() {
     const QSize list = listProbe.sizeHint();
     scale = std::max({scale, ratio(list.width(), form1::boxWidth), ratio(list.height(), form1::boxHeight)});
 
+    // The result box shows the longest text a result can have in full: a
+    // sign, 15 digits, the separator and a three-digit exponent.
     QLineEdit boxProbe;
     scale = std::max(scale, ratio(boxProbe.sizeHint().height(), form1::boxHeight));
+    const QString longestResult = "-8" + QLocale().decimalPoint() + "88888888888888E-308";
+    const int frame = boxProbe.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, &boxProbe);
+    const int resultWidth = QFontMetrics(boxProbe.font()).horizontalAdvance(longestResult) + 2 * frame + 6;
+    scale = std::max(scale, ratio(resultWidth, form1::boxWidth));
 
     // A push button's size hint carries a style minimum width; what must fit
     // is its caption with the style's margins.

@@ -6,6 +6,7 @@
 #include <QIcon>
 #include <QLabel>
 #include <QMenu>
+#include <QStyle>
 
 class LookTest : public QObject {
     Q_OBJECT
@@ -114,6 +115,15 @@ void LookTest::noCaptionIsClipped() {
         const QFontMetrics metrics(font);
         QPushButton* button = d.find<QPushButton>("Command1");
         QVERIFY(metrics.horizontalAdvance("Obliczenia") < button->width());
+        // The longest result a calculation can write shows in full.
+        d.pick(1, "metryczne");
+        d.pick(2, "metryczne");
+        d.choose(1, "kilogramy");
+        d.choose(2, "kilogramy");
+        d.text(1)->setText("-8.88888888888888E-308");
+        QCOMPARE(d.calculateByEnter(), QString("-8,88888888888888E-308"));
+        const int frame = d.text(2)->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, d.text(2));
+        QVERIFY(metrics.horizontalAdvance(d.text(2)->text()) + 2 * frame + 4 <= d.text(2)->width());
         for (Qt::Key category : {Qt::Key_M, Qt::Key_D, Qt::Key_P, Qt::Key_O, Qt::Key_T}) {
             QTest::keyClick(d.window.get(), category, Qt::ControlModifier);
             QVERIFY(fits(d.list(1)));
