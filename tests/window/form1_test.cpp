@@ -160,11 +160,14 @@ void Form1Test::switchesCategoryByMenuShortcutAndPicture() {
     QCOMPARE(d.list(1)->count(), 0);
     QVERIFY(exactlyChecked(5));
 
-    QLabel* picture = d.find<QLabel>("Image4");
-    QCOMPARE(picture->toolTip(), QString("Miary objętości"));
-    QTest::mouseClick(picture, Qt::LeftButton);
-    QVERIFY(d.window->windowTitle().endsWith(" - objętość"));
-    QVERIFY(exactlyChecked(4));
+    const char* suffixes[5] = {" - masa", " - długość", " - powierzchnia", " - objętość", " - temperatura"};
+    for (int index = 1; index <= 5; ++index) {
+        QLabel* picture = d.find<QLabel>(QStringLiteral("Image%1").arg(index));
+        QTest::mouseClick(picture, Qt::LeftButton);
+        QVERIFY(d.window->windowTitle().endsWith(QString::fromUtf8(suffixes[index - 1])));
+        QVERIFY(exactlyChecked(index));
+    }
+    QCOMPARE(d.find<QLabel>("Image4")->toolTip(), QString("Miary objętości"));
 
     d.measureItems()[1]->trigger();
     QVERIFY(d.window->windowTitle().endsWith(" - długość"));
