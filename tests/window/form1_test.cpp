@@ -9,6 +9,7 @@ class Form1Test : public QObject {
 
   private slots:
     void startsSetUpForMass();
+    void controlsStandWhereTheDesignPutsThem();
     void calculatesByEnterAndByTheButton_data();
     void calculatesByEnterAndByTheButton();
     void keyFilter_data();
@@ -58,6 +59,37 @@ void Form1Test::startsSetUpForMass() {
     QCOMPARE(d.window->minimumSize(), d.window->maximumSize());
     for (int line = 1; line <= 4; ++line)
         QCOMPARE(d.find<QWidget>(QStringLiteral("Line%1").arg(line))->width(), d.window->width());
+}
+
+void Form1Test::controlsStandWhereTheDesignPutsThem() {
+    WindowDriver d;
+    struct Placement {
+        const char* name;
+        const char* container;
+        int left, top, width, height;
+    };
+    const Placement placements[] = {
+        {"Frame1",   "",       120,  600,  2292, 3012},
+        {"Text1",    "Frame1", 120,  240,  1812, 288 },
+        {"Combo1",   "Frame1", 120,  600,  1812, 288 },
+        {"Option1",  "Frame1", 120,  960,  2052, 252 },
+        {"Option7",  "Frame1", 120,  2400, 1500, 252 },
+        {"Option8",  "Frame1", 120,  2640, 1812, 252 },
+        {"Frame2",   "",       2520, 600,  2292, 3012},
+        {"Text2",    "Frame2", 120,  240,  1812, 288 },
+        {"Combo2",   "Frame2", 120,  600,  1812, 288 },
+        {"Option9",  "Frame2", 120,  960,  1932, 252 },
+        {"Option16", "Frame2", 120,  2640, 1692, 252 },
+        {"Command1", "",       1920, 3720, 972,  372 },
+    };
+    const TwipScale& scale = d.window->scale();
+    for (const Placement& p : placements) {
+        QWidget* control = d.find<QWidget>(p.name);
+        QCOMPARE(control->parentWidget()->objectName(), QString(p.container));
+        QCOMPARE(control->geometry(), scale.rect(p.left, p.top, p.width, p.height));
+    }
+    QCOMPARE(d.window->centralWidget()->size(), scale.rect(0, 0, 4944, 4176).size());
+    QCOMPARE(d.find<QWidget>("Image5")->pos(), QPoint(scale.px(1920), scale.px(36)));
 }
 
 void Form1Test::calculatesByEnterAndByTheButton_data() {
