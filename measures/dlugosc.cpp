@@ -159,32 +159,21 @@ void DirectRoad(Panel& panel) {
     WriteToRoad(panel);
 }
 
-void DirectEnglish(Panel& panel) {
-    readFrom(panel, englishDirect);
-    writeTo(panel, englishDirect);
-}
+void DirectEnglish(Panel& panel) { convertWithinSystem(panel, englishDirect); }
 
-void DirectPolish(Panel& panel) {
-    readFrom(panel, polishDirect);
-    writeTo(panel, polishDirect);
-}
+void DirectPolish(Panel& panel) { convertWithinSystem(panel, polishDirect); }
 
 // "arszyny" to "arszyny" ends with the input text itself, replacing the
 // number just written.
 void DirectRussian(Panel& panel) {
-    readFrom(panel, russianDirect);
-    writeTo(panel, russianDirect);
+    convertWithinSystem(panel, russianDirect);
     if (sameSlotSelected(panel, arszynySlot)) copyInput(panel);
 }
 
 void Calculate(Panel& panel) {
     const int source = panel.Combo1.position();
     const int target = panel.Combo2.position();
-    if (source != target) {
-        readFromSystemAt(panel, source, listOrder);
-        writeToSystemAt(panel, target, listOrder);
-        return;
-    }
+    if (source != target) return convertThroughBaseUnit(panel, listOrder);
     // The same system on both sides; the metric one goes through the metre.
     if (target == RoadAt) return DirectRoad(panel);
     if (target == MetricAt) {

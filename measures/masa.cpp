@@ -129,23 +129,16 @@ void WriteToPolish(Panel& panel) { writeTo(panel, Polish.units); }
 void WriteToRussian(Panel& panel) { writeTo(panel, Russian.units); }
 void WriteToRussianApothecary(Panel& panel) { writeTo(panel, RussianApothecary.units); }
 
-void DirectRussian(Panel& panel) {
-    readFrom(panel, russianDirect);
-    writeTo(panel, russianDirect);
-}
+void DirectRussian(Panel& panel) { convertWithinSystem(panel, russianDirect); }
 
-void DirectRussianApothecary(Panel& panel) {
-    readFrom(panel, russianApothecaryDirect);
-    writeTo(panel, russianApothecaryDirect);
-}
+void DirectRussianApothecary(Panel& panel) { convertWithinSystem(panel, russianApothecaryDirect); }
 
 void Calculate(Panel& panel) {
     const int source = panel.Combo1.position();
     const int target = panel.Combo2.position();
     if (source == RussianApothecaryAt && target == RussianApothecaryAt) return DirectRussianApothecary(panel);
     if (source == RussianAt && target == RussianAt) return DirectRussian(panel);
-    readFromSystemAt(panel, source, listOrder);
-    writeToSystemAt(panel, target, listOrder);
+    convertThroughBaseUnit(panel, listOrder);
 }
 
 } // namespace measures::Masa

@@ -92,9 +92,6 @@ void WriteToPolish(Panel& panel) { writeTo(panel, Polish.units); }
 void WriteToRussian(Panel& panel) { writeTo(panel, Russian.units); }
 
 // Every pair, within one system too, goes through the litre.
-void Calculate(Panel& panel) {
-    readFromSystemAt(panel, panel.Combo1.position(), listOrder);
-    writeToSystemAt(panel, panel.Combo2.position(), listOrder);
-}
+void Calculate(Panel& panel) { convertThroughBaseUnit(panel, listOrder); }
 
 } // namespace measures::objetosc

@@ -71,6 +71,16 @@ bool writeToSystemAt(Panel& panel, int position, Systems systems) {
     return true;
 }
 
+void convertThroughBaseUnit(Panel& panel, Systems systems) {
+    readFromSystemAt(panel, panel.Combo1.position(), systems);
+    writeToSystemAt(panel, panel.Combo2.position(), systems);
+}
+
+void convertWithinSystem(Panel& panel, std::span<const Unit> units) {
+    readFrom(panel, units);
+    writeTo(panel, units);
+}
+
 void copyInput(Panel& panel) { panel.Text2.setText(panel.Text1.text()); }
 
 bool sameSlotSelected(const Panel& panel, int slot) {

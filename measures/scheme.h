@@ -70,6 +70,14 @@ void writeTo(Panel& panel, std::span<const Unit> units);
 bool readFromSystemAt(Panel& panel, int position, Systems systems);
 bool writeToSystemAt(Panel& panel, int position, Systems systems);
 
+// The ReadFrom procedure of the source list's system, then the WriteTo
+// procedure of the target list's system: the way through the base unit.
+void convertThroughBaseUnit(Panel& panel, Systems systems);
+
+// A same-system path: the reading half, then the writing half, of one table
+// whose computations count a unit of that system instead of the base unit.
+void convertWithinSystem(Panel& panel, std::span<const Unit> units);
+
 // The copy path: the input text goes into the result box unread.
 void copyInput(Panel& panel);
 
