@@ -78,16 +78,24 @@ void WholeCalculation(benchmark::State& state) {
 }
 BENCHMARK(WholeCalculation)->DenseRange(1, 5)->ArgName("category");
 
-// Keeps each benchmark's real time per iteration, in nanoseconds.
+// Keeps each benchmark's real time per iteration, in nanoseconds: the median
+// over the repetitions when there are several, which a busy machine disturbs
+// least.
 class RecordingReporter : public benchmark::ConsoleReporter {
   public:
+    RecordingReporter() : ConsoleReporter(OO_Tabular) {}
+
     std::map<std::string, double> nanoseconds;
 
     void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs)
-            if (run.run_type == Run::RT_Iteration && !run.error_occurred)
-                nanoseconds[run.benchmark_name()] =
+        for (const Run& run : runs) {
+            if (run.error_occurred) continue;
+            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+            const std::string name = run.run_name.str();
+            if (median || (run.run_type == Run::RT_Iteration && !nanoseconds.count(name)))
+                nanoseconds[name] =
                     run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit) * 1e9;
+        }
         ConsoleReporter::ReportRuns(runs);
     }
 };
