@@ -47,34 +47,31 @@ void expectUsable(const WindowDriver& d, const QString& input, const QString& re
 void HostileInputTest::pastedTextIsKeptAndReadByTheRule_data() {
     QTest::addColumn<QString>("pasted");
     QTest::addColumn<QString>("result");
-    QTest::newRow("control characters only") << QString::fromUtf8("\x01\x02\x1b\x7f\r\x0b\x0c") << "0";
-    QTest::newRow("tabs, line feeds and spaces inside the digits") << "\t1\n2 3\n"
-                                                                   << "49,876992";
-    QTest::newRow("characters outside ASCII end the number")
-        << QString::fromUtf8("5ą€😀\u00a012") << "2,02752";
-    QTest::newRow("a carriage return is not dropped: it ends the number") << "5\r\n5"
-                                                                          << "2,02752";
-    QTest::newRow("a NUL character ends the number") << QString::fromUtf16(u"5\0"
-                                                                           u"5",
-                                                                           3)
-                                                     << "2,02752";
-    QTest::newRow("non-ASCII digits are not digits") << QString::fromUtf8("٣5") << "0";
-    QTest::newRow("beyond the double range") << "1E999"
-                                             << "poza zakresem";
-    QTest::newRow("negative, beyond the double range") << "-1E999"
-                                                       << "poza zakresem";
-    QTest::newRow("below the smallest double") << "1E-999"
-                                               << "0";
-    QTest::newRow("an exponent too long for any integer") << "1E99999999999999999999999"
-                                                          << "poza zakresem";
-    QTest::newRow("hexadecimal beyond 64 bits") << "&HFFFFFFFFFFFFFFFFFFFF"
-                                                << "poza zakresem";
-    QTest::newRow("octal beyond 64 bits") << "&O7777777777777777777777"
-                                          << "poza zakresem";
-    QTest::newRow("the largest hexadecimal number") << "&HFFFFFFFFFFFFFFFF"
-                                                    << "7,48022850886552E+18";
-    QTest::newRow("not a number to any other reader") << "nan inf 0x1p3"
-                                                      << "0";
+    struct Row {
+        const char* name;
+        QString pasted;
+        const char* result;
+    };
+    // clang-format off
+    const Row rows[] = {
+        {"control characters only",                       "\x01\x02\x1b\x7f\r\x0b\x0c",      "0"                   },
+        {"tabs, line feeds and spaces inside the digits", "\t1\n2 3\n",                      "49,876992"           },
+        {"characters outside ASCII end the number",       QString::fromUtf8("5ą€😀\u00a012"), "2,02752"             },
+        {"a carriage return is not dropped: it ends it",  "5\r\n5",                          "2,02752"             },
+        {"a NUL character ends the number",               QString("5") + QChar(0) + "5",     "2,02752"             },
+        {"non-ASCII digits are not digits",               QString::fromUtf8("٣5"),           "0"                   },
+        {"beyond the double range",                       "1E999",                           "poza zakresem"       },
+        {"negative, beyond the double range",             "-1E999",                          "poza zakresem"       },
+        {"below the smallest double",                     "1E-999",                          "0"                   },
+        {"an exponent too long for any integer",          "1E99999999999999999999999",       "poza zakresem"       },
+        {"hexadecimal beyond 64 bits",                    "&HFFFFFFFFFFFFFFFFFFFF",          "poza zakresem"       },
+        {"octal beyond 64 bits",                          "&O7777777777777777777777",        "poza zakresem"       },
+        {"the largest hexadecimal number",                "&HFFFFFFFFFFFFFFFF",              "7,48022850886552E+18"},
+        {"not a number to any other reader",              "nan inf 0x1p3",                   "0"                   },
+    };
+    // clang-format on
+    for (const Row& row : rows)
+        QTest::newRow(row.name) << row.pasted << QString(row.result);
 }
 
 void HostileInputTest::pastedTextIsKeptAndReadByTheRule() {
@@ -126,13 +123,15 @@ void HostileInputTest::overflowInEveryCategory_data() {
         const char* target;
         const char* usable;
     };
+    // clang-format off
     const Row rows[] = {
-        {"mass",        Qt::Key_M, "centnary",          "miligramy",               "81100800"   },
-        {"length",      Qt::Key_D, "łokcie",           "milimetry",               "1152"       },
-        {"area",        Qt::Key_P, "morgi",             "milimetry kw.",           "11197440000"},
+        {"mass",        Qt::Key_M, "centnary",          "miligramy",             "81100800"   },
+        {"length",      Qt::Key_D, "łokcie",            "milimetry",             "1152"       },
+        {"area",        Qt::Key_P, "morgi",             "milimetry kw.",         "11197440000"},
         {"volume",      Qt::Key_O, "korce",             "mililitry (cm sześć.)", "256000"     },
-        {"temperature", Qt::Key_T, "stopnie Celsjusza", "stopnie Fahrenheita",     "35,6"       },
+        {"temperature", Qt::Key_T, "stopnie Celsjusza", "stopnie Fahrenheita",   "35,6"       },
     };
+    // clang-format on
     for (const Row& row : rows)
         for (const char* input : {"1E308", "-1E308"})
             QTest::addRow("%s, %s", row.name, input)
