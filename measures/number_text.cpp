@@ -40,59 +40,48 @@ double readWholeNumber(std::string_view afterAmpersand) {
     return static_cast<double>(value);
 }
 
-// The decimal number at the start of text, without its sign: where it ends
-// and the power of ten of its first significant digit (for telling an
-// overflow from an underflow when the value leaves the double range).
-struct DecimalSpan {
-    std::size_t length = 0;
-    bool hasDigits = false;
-    long long magnitude = 0;
-};
-
-DecimalSpan scanDecimal(std::string_view text) {
-    DecimalSpan span;
+// The power of ten of the first significant digit of a decimal number that
+// std::from_chars found beyond the double range: positive for an overflow,
+// negative for an underflow. Only that rare case pays for this second pass.
+long long magnitudeOf(std::string_view number) {
     std::size_t i = 0;
-    bool seenPoint = false;
-    bool seenNonZero = false;
     long long integerDigits = 0;
     long long leadingFractionZeros = 0;
-    for (; i < text.size(); ++i) {
-        char c = text[i];
-        if (c == '.' && !seenPoint) {
+    bool seenPoint = false;
+    bool seenNonZero = false;
+    for (; i < number.size() && (isDigit(number[i]) || number[i] == '.'); ++i) {
+        const char c = number[i];
+        if (c == '.') {
             seenPoint = true;
-        } else if (isDigit(c)) {
-            span.hasDigits = true;
-            if (!seenPoint && (seenNonZero || c != '0')) ++integerDigits;
-            if (seenPoint && !seenNonZero && c == '0') ++leadingFractionZeros;
-            if (c != '0') seenNonZero = true;
-        } else {
-            break;
+        } else if (!seenPoint) {
+            if (seenNonZero || c != '0') ++integerDigits;
+        } else if (!seenNonZero && c == '0') {
+            ++leadingFractionZeros;
         }
+        if (c != '0' && c != '.') seenNonZero = true;
     }
-    if (!span.hasDigits) return span;
-    span.length = i;
-    span.magnitude = integerDigits > 0 ? integerDigits : -leadingFractionZeros;
-    if (i < text.size() && (text[i] == 'E' || text[i] == 'e')) {
+    long long exponent = 0;
+    bool negative = false;
+    if (i < number.size()) {
         std::size_t j = i + 1;
-        bool negative = false;
-        if (j < text.size() && (text[j] == '+' || text[j] == '-')) negative = text[j++] == '-';
-        if (j < text.size() && isDigit(text[j])) {
-            long long exponent = 0;
-            for (; j < text.size() && isDigit(text[j]); ++j)
-                exponent = std::min(exponent * 10 + (text[j] - '0'), 1'000'000'000LL);
-            span.length = j;
-            span.magnitude += negative ? -exponent : exponent;
-        }
+        if (j < number.size() && (number[j] == '+' || number[j] == '-')) negative = number[j++] == '-';
+        for (; j < number.size(); ++j)
+            exponent = std::min(exponent * 10 + (number[j] - '0'), 1'000'000'000LL);
     }
-    if (!seenNonZero) span.magnitude = 0;
-    return span;
+    const long long magnitude = integerDigits > 0 ? integerDigits : -leadingFractionZeros;
+    return magnitude + (negative ? -exponent : exponent);
 }
 
 } // namespace
 
 double readNumber(std::string_view text) {
-    const std::string kept = withoutWhiteSpace(text);
-    std::string_view rest = kept;
+    // Typed input never holds white space: only a paste that does is copied.
+    std::string kept;
+    std::string_view rest = text;
+    if (std::any_of(text.begin(), text.end(), [](char c) { return isDroppedWhiteSpace(c); })) {
+        kept = withoutWhiteSpace(text);
+        rest = kept;
+    }
     if (!rest.empty() && rest[0] == '&') return readWholeNumber(rest.substr(1));
 
     bool negative = false;
@@ -100,14 +89,20 @@ double readNumber(std::string_view text) {
         negative = rest[0] == '-';
         rest.remove_prefix(1);
     }
-    const DecimalSpan span = scanDecimal(rest);
-    if (!span.hasDigits) return 0;
+    // From a digit or a full stop and a digit on, std::from_chars reads
+    // exactly the rule's number; it would also take "inf" and "nan", which
+    // the rule reads as 0.
+    const bool startsNumber =
+        !rest.empty() && (isDigit(rest[0]) || (rest[0] == '.' && rest.size() > 1 && isDigit(rest[1])));
+    if (!startsNumber) return 0;
 
     double value = 0;
     const char* first = rest.data();
-    auto [end, error] = std::from_chars(first, first + span.length, value, std::chars_format::general);
-    if (error == std::errc::result_out_of_range)
-        value = span.magnitude > 0 ? std::numeric_limits<double>::infinity() : 0.0;
+    auto [end, error] = std::from_chars(first, first + rest.size(), value, std::chars_format::general);
+    if (error == std::errc::result_out_of_range) {
+        const std::string_view number(first, static_cast<std::size_t>(end - first));
+        value = magnitudeOf(number) > 0 ? std::numeric_limits<double>::infinity() : 0.0;
+    }
     return negative ? -value : value;
 }
 
@@ -115,56 +110,55 @@ std::string formatNumber(double value, std::string_view decimalSeparator) {
     if (!std::isfinite(value)) return std::string(outOfRangeText);
     if (value == 0) return "0";
 
-    // One correct rounding of the exact binary value to 15 significant digits.
-    char buffer[32];
-    auto [end, error] =
-        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, 14);
-    std::string_view scientific(buffer, static_cast<std::size_t>(end - buffer));
+    // One correct rounding of the exact binary value to 15 significant
+    // digits, always laid out as [-]d.dddddddddddddde(+|-)XX[X].
+    char scientific[32];
+    const char* end =
+        std::to_chars(scientific, scientific + sizeof scientific, value, std::chars_format::scientific, 14)
+            .ptr;
+    const bool negative = scientific[0] == '-';
+    const char* mantissa = scientific + (negative ? 1 : 0);
+    char digits[15];
+    digits[0] = mantissa[0];
+    std::copy(mantissa + 2, mantissa + 16, digits + 1);
+    std::size_t digitCount = 15;
+    while (digitCount > 1 && digits[digitCount - 1] == '0')
+        --digitCount;
+    int exponentSize = 0;
+    std::from_chars(mantissa + 18, end, exponentSize);
+    const int exponent = mantissa[17] == '-' ? -exponentSize : exponentSize;
 
-    const bool negative = scientific.front() == '-';
-    if (negative) scientific.remove_prefix(1);
-    const std::size_t exponentAt = scientific.find('e');
-    std::string digits;
-    for (char c : scientific.substr(0, exponentAt))
-        if (c != '.') digits.push_back(c);
-    while (digits.size() > 1 && digits.back() == '0')
-        digits.pop_back();
-    int exponent = 0;
-    std::string_view exponentText = scientific.substr(exponentAt + 1);
-    if (exponentText.front() == '+') exponentText.remove_prefix(1);
-    std::from_chars(exponentText.data(), exponentText.data() + exponentText.size(), exponent);
-
-    std::string text = negative ? "-" : "";
+    // At most a sign, 20 digits or 17 digits and an exponent, one separator.
+    std::string text;
+    text.reserve(24 + decimalSeparator.size());
+    if (negative) text += '-';
     if (exponent >= -4 && exponent <= 14) {
         if (exponent < 0) {
             text += '0';
             text += decimalSeparator;
             text.append(static_cast<std::size_t>(-exponent - 1), '0');
-            text += digits;
+            text.append(digits, digitCount);
         } else {
             const auto integerCount = static_cast<std::size_t>(exponent) + 1;
-            if (digits.size() <= integerCount) {
-                text += digits;
-                text.append(integerCount - digits.size(), '0');
+            if (digitCount <= integerCount) {
+                text.append(digits, digitCount);
+                text.append(integerCount - digitCount, '0');
             } else {
-                text += digits.substr(0, integerCount);
+                text.append(digits, integerCount);
                 text += decimalSeparator;
-                text += digits.substr(integerCount);
+                text.append(digits + integerCount, digitCount - integerCount);
             }
         }
         return text;
     }
-    text += digits.front();
-    if (digits.size() > 1) {
+    text += digits[0];
+    if (digitCount > 1) {
         text += decimalSeparator;
-        text += digits.substr(1);
+        text.append(digits + 1, digitCount - 1);
     }
+    // std::to_chars writes the exponent's size with at least two digits.
     text += exponent < 0 ? "E-" : "E+";
-    const int size = exponent < 0 ? -exponent : exponent;
-    if (size < 10) text += '0';
-    char sizeDigits[8];
-    auto [sizeEnd, sizeError] = std::to_chars(sizeDigits, sizeDigits + sizeof sizeDigits, size);
-    text.append(sizeDigits, sizeEnd);
+    text.append(mantissa + 18, end);
     return text;
 }
 

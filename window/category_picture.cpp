@@ -1,13 +1,21 @@
 #include "category_picture.h"
 
-#include <QIcon>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QSvgRenderer>
 
 CategoryPicture::CategoryPicture(const QString& artPath, int size, QWidget* parent) : QLabel(parent) {
     setFixedSize(size, size);
-    // QIcon renders the vector artwork for the screen's pixel ratio, so it is
-    // sharp at every display scale.
-    setPixmap(QIcon(artPath).pixmap(QSize(size, size)));
+    // One parse and one rendering of the vector artwork, at the screen's
+    // pixel ratio so it is sharp at every display scale.
+    const qreal ratio = devicePixelRatioF();
+    QPixmap pixmap(QSize(size, size) * ratio);
+    pixmap.setDevicePixelRatio(ratio);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    QSvgRenderer(artPath).render(&painter, QRectF(0, 0, size, size));
+    painter.end();
+    setPixmap(pixmap);
 }
 
 void CategoryPicture::mouseReleaseEvent(QMouseEvent* event) {

@@ -1,8 +1,8 @@
 #include "form1.h"
 
 #include "category_picture.h"
-#include "frm_about.h"
 #include "form1_geometry.h"
+#include "frm_about.h"
 #include "input_box.h"
 #include "layout_scale.h"
 #include "separator_line.h"
@@ -19,6 +19,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+
+#include <limits>
 
 // The artwork lives in this static library; its resources must be
 // registered before the first picture is loaded.
@@ -63,6 +65,8 @@ Form1::Form1(QWidget* parent)
     Text1 = new InputBox("Text1", Frame1);
     Text1->setObjectName("Text1");
     Text1->setGeometry(scale_.rect(form1::boxLeft, form1::textTop, form1::boxWidth, form1::boxHeight));
+    // A paste is kept whole: the toolkit's default would cut it at 32767 characters.
+    Text1->setMaxLength(std::numeric_limits<int>::max());
     // Composed input would bypass the key filter.
     Text1->setAttribute(Qt::WA_InputMethodEnabled, false);
     Text1->installEventFilter(this);
