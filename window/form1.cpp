@@ -53,55 +53,15 @@ Form1::Form1(QWidget* parent)
     client->setFixedSize(scale_.px(form1::clientWidth), scale_.px(form1::clientHeight));
     setCentralWidget(client);
 
-    Frame1 = new QGroupBox("Z:", client);
-    Frame1->setObjectName("Frame1");
-    Frame1->setGeometry(
-        scale_.rect(form1::sourceFrameLeft, form1::frameTop, form1::frameWidth, form1::frameHeight));
-    Frame2 = new QGroupBox("Na:", client);
-    Frame2->setObjectName("Frame2");
-    Frame2->setGeometry(
-        scale_.rect(form1::targetFrameLeft, form1::frameTop, form1::frameWidth, form1::frameHeight));
-
-    Text1 = new InputBox("Text1", Frame1);
-    Text1->setObjectName("Text1");
-    Text1->setGeometry(scale_.rect(form1::boxLeft, form1::textTop, form1::boxWidth, form1::boxHeight));
-    // A paste is kept whole: the toolkit's default would cut it at 32767 characters.
-    Text1->setMaxLength(std::numeric_limits<int>::max());
-    // Composed input would bypass the key filter.
-    Text1->setAttribute(Qt::WA_InputMethodEnabled, false);
-    Text1->installEventFilter(this);
-    Text1->setAccessibleName("Wartość do przeliczenia");
-    Text1->keyPress = [this](int& keyAscii) {
-        model_.Text1_KeyPress(keyAscii);
-        render();
-    };
-    connect(Text1, &QLineEdit::textChanged, this, [this](const QString& text) {
-        if (rendering_) return;
-        model_.panel.Text1.setText(text.toStdString());
-        render();
-    });
-
-    Text2 = new QLineEdit("Text2", Frame2);
-    Text2->setObjectName("Text2");
-    Text2->setReadOnly(true);
-    Text2->setGeometry(scale_.rect(form1::boxLeft, form1::textTop, form1::boxWidth, form1::boxHeight));
-    Text2->installEventFilter(this);
-    Text2->setAccessibleName("Wynik przeliczenia");
-
+    Frame1 = buildFrame("Frame1", "Z:", form1::sourceFrameLeft);
+    Frame2 = buildFrame("Frame2", "Na:", form1::targetFrameLeft);
+    buildTextBoxes();
     buildPanelSide(Frame1, Combo1, 1);
     buildPanelSide(Frame2, Combo2, 9);
     Combo1->setObjectName("Combo1");
     Combo2->setObjectName("Combo2");
     nameList(Combo1, "System jednostek źródłowych");
     nameList(Combo2, "System jednostek docelowych");
-    connect(Combo1, &QComboBox::activated, this, [this](int index) {
-        model_.panel.Combo1.setPosition(index);
-        render();
-    });
-    connect(Combo2, &QComboBox::activated, this, [this](int index) {
-        model_.panel.Combo2.setPosition(index);
-        render();
-    });
 
     Command1 = new QPushButton(form1::calculateCaption, client);
     Command1->setObjectName("Command1");
@@ -131,9 +91,49 @@ void Form1::nameList(QComboBox* list, const QString& name) {
     label->hide();
 }
 
+QGroupBox* Form1::buildFrame(const char* name, const char* title, int left) {
+    auto* frame = new QGroupBox(title, centralWidget());
+    frame->setObjectName(name);
+    frame->setGeometry(scale_.rect(left, form1::frameTop, form1::frameWidth, form1::frameHeight));
+    return frame;
+}
+
+void Form1::buildTextBoxes() {
+    Text1 = new InputBox("Text1", Frame1);
+    Text1->setObjectName("Text1");
+    Text1->setGeometry(scale_.rect(form1::boxLeft, form1::textTop, form1::boxWidth, form1::boxHeight));
+    // A paste is kept whole: the toolkit's default would cut it at 32767 characters.
+    Text1->setMaxLength(std::numeric_limits<int>::max());
+    // Composed input would bypass the key filter.
+    Text1->setAttribute(Qt::WA_InputMethodEnabled, false);
+    Text1->installEventFilter(this);
+    Text1->setAccessibleName("Wartość do przeliczenia");
+    Text1->keyPress = [this](int& keyAscii) {
+        model_.Text1_KeyPress(keyAscii);
+        render();
+    };
+    connect(Text1, &QLineEdit::textChanged, this, [this](const QString& text) {
+        if (rendering_) return;
+        model_.panel.Text1.setText(text.toStdString());
+        render();
+    });
+
+    Text2 = new QLineEdit("Text2", Frame2);
+    Text2->setObjectName("Text2");
+    Text2->setReadOnly(true);
+    Text2->setGeometry(scale_.rect(form1::boxLeft, form1::textTop, form1::boxWidth, form1::boxHeight));
+    Text2->installEventFilter(this);
+    Text2->setAccessibleName("Wynik przeliczenia");
+}
+
 void Form1::buildPanelSide(QGroupBox* frame, QComboBox*& list, int firstOption) {
     list = new QComboBox(frame);
     list->setGeometry(scale_.rect(form1::boxLeft, form1::listTop, form1::boxWidth, form1::boxHeight));
+    measures::SystemList& model = firstOption == 1 ? model_.panel.Combo1 : model_.panel.Combo2;
+    connect(list, &QComboBox::activated, this, [this, &model](int index) {
+        model.setPosition(index);
+        render();
+    });
     const int* widths = firstOption == 1 ? form1::sourceSlotWidths : form1::targetSlotWidths;
     for (int slot = 1; slot <= measures::slotsPerSide; ++slot) {
         const int number = firstOption + slot - 1;

@@ -42,6 +42,8 @@ class Form1 : public QMainWindow {
 
   private:
     void Form_Load();
+    QGroupBox* buildFrame(const char* name, const char* title, int left);
+    void buildTextBoxes();
     void buildPanelSide(QGroupBox* frame, QComboBox*& list, int firstOption);
     void buildMenus();
     void nameList(QComboBox* list, const QString& name);
