@@ -1,18 +1,18 @@
 #include "window_driver.h"
 
-// Every worked example of the five categories, through the real window with
-// Polish regional settings: the category's shortcut, a pick in each list, a
-// click on each unit, the input typed and Enter.
+// Every worked example of the five categories, through the real window under
+// Polish and under English regional settings: the category's shortcut, a pick
+// in each list, a click on each unit, the input typed and Enter.
 class ConversionsTest : public QObject {
     Q_OBJECT
 
   private slots:
-    void initTestCase() { driver = std::make_unique<WindowDriver>(); }
     void convertsThroughTheWindow_data();
     void convertsThroughTheWindow();
 
   private:
     std::unique_ptr<WindowDriver> driver;
+    QString driverLocale;
 };
 
 namespace {
@@ -118,22 +118,33 @@ const Example examples[] = {
 } // namespace
 
 void ConversionsTest::convertsThroughTheWindow_data() {
+    QTest::addColumn<QString>("locale");
     QTest::addColumn<int>("row");
-    for (int row = 0; row < static_cast<int>(std::size(examples)); ++row)
-        QTest::newRow(examples[row].name) << row;
+    for (const char* locale : {"pl_PL", "en_US"})
+        for (int row = 0; row < static_cast<int>(std::size(examples)); ++row)
+            QTest::addRow("%s, %s", locale, examples[row].name) << QString(locale) << row;
 }
 
 void ConversionsTest::convertsThroughTheWindow() {
+    QFETCH(QString, locale);
     QFETCH(int, row);
     const Example& example = examples[row];
+    if (locale != driverLocale) {
+        driver.reset();
+        driver = std::make_unique<WindowDriver>(QLocale(locale));
+        driverLocale = locale;
+    }
     WindowDriver& d = *driver;
+    // The results are written with a comma; a copied input stays as typed.
+    QString expected = QString::fromUtf8(example.result);
+    if (locale == "en_US" && qstrcmp(example.result, example.input) != 0) expected.replace(',', '.');
     QTest::keyClick(d.window.get(), example.category, Qt::ControlModifier);
     if (*example.fromSystem) d.pick(1, QString::fromUtf8(example.fromSystem));
     if (*example.toSystem) d.pick(2, QString::fromUtf8(example.toSystem));
     d.choose(1, QString::fromUtf8(example.fromUnit));
     d.choose(2, QString::fromUtf8(example.toUnit));
     d.typeInput(QString::fromUtf8(example.input));
-    QCOMPARE(d.calculateByEnter(), QString::fromUtf8(example.result));
+    QCOMPARE(d.calculateByEnter(), expected);
     QCOMPARE(d.text(1)->text(), QString::fromUtf8(example.input));
 }
 
