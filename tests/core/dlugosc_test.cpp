@@ -27,16 +27,6 @@ std::vector<std::string> captions(const FormDriver& d, Side side, int count) {
     return shown;
 }
 
-struct ConversionCase {
-    const char* name;
-    int sourceSystem;
-    int sourceSlot;
-    int targetSystem;
-    int targetSlot;
-    const char* input;
-    const char* expected;
-};
-
 TEST(Dlugosc, Converts) {
     // clang-format off
     const ConversionCase cases[] = {
@@ -71,11 +61,7 @@ TEST(Dlugosc, Converts) {
         {"overflow in the target computation",             Metric,  4, Metric,  1, "1E306",  "poza zakresem"    },
     };
     // clang-format on
-    for (const ConversionCase& c : cases) {
-        FormDriver d(length);
-        EXPECT_EQ(d.convert(c.sourceSystem, c.sourceSlot, c.targetSystem, c.targetSlot, c.input), c.expected)
-            << c.name;
-    }
+    expectConversions(length, cases);
 }
 
 TEST(Dlugosc, WritesTheRegionalSeparator) {

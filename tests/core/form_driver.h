@@ -2,6 +2,9 @@
 
 #include "main_form.h"
 
+#include <gtest/gtest.h>
+
+#include <span>
 #include <string>
 
 // Drives the window's behaviour as a user would: choose a category, pick a
@@ -32,3 +35,24 @@ struct FormDriver {
         return form.panel.slot(side, number);
     }
 };
+
+// One conversion: list positions and slots of both sides, the typed input and
+// the result text it must give.
+struct ConversionCase {
+    const char* name;
+    int sourceSystem;
+    int sourceSlot;
+    int targetSystem;
+    int targetSlot;
+    const char* input;
+    const char* expected;
+};
+
+// Runs each case on a category freshly chosen, naming the case on failure.
+inline void expectConversions(int category, std::span<const ConversionCase> cases) {
+    for (const ConversionCase& c : cases) {
+        FormDriver d(category);
+        EXPECT_EQ(d.convert(c.sourceSystem, c.sourceSlot, c.targetSystem, c.targetSlot, c.input), c.expected)
+            << c.name;
+    }
+}

@@ -20,16 +20,6 @@ const std::vector<std::string> listTexts{"angielskie", "metryczne", "polskie", "
 
 const char* sideName(Side side) { return side == Side::Source ? "source" : "target"; }
 
-struct ConversionCase {
-    const char* name;
-    int sourceSystem;
-    int sourceSlot;
-    int targetSystem;
-    int targetSlot;
-    const char* input;
-    const char* expected;
-};
-
 TEST(Masa, Converts) {
     // clang-format off
     const ConversionCase cases[] = {
@@ -54,11 +44,7 @@ TEST(Masa, Converts) {
         {"the direct path leaves the double range",   Russian,           6, Russian,           1, "1E306",    "poza zakresem"   },
     };
     // clang-format on
-    for (const ConversionCase& c : cases) {
-        FormDriver d(mass);
-        EXPECT_EQ(d.convert(c.sourceSystem, c.sourceSlot, c.targetSystem, c.targetSlot, c.input), c.expected)
-            << c.name;
-    }
+    expectConversions(mass, cases);
 }
 
 TEST(Masa, WritesTheRegionalSeparator) {

@@ -14,37 +14,24 @@ constexpr int volume = 4;
 
 enum Position { English, Metric, Polish, Russian };
 
-struct ConversionCase {
-    const char* name;
-    int sourceSystem;
-    int sourceSlot;
-    int targetSystem;
-    int targetSlot;
-    const char* expected;
-};
-
 TEST(Objetosc, ConvertsThroughTheLitre) {
     const ConversionCase cases[] = {
-        {"kwarty are litres",                              Polish,  2, Metric,  2, "1"               },
-        {"kwaterki to mililitry",                          Polish,  1, Metric,  1, "250"             },
-        {"korce to hektolitry",                            Polish,  4, Metric,  3, "1.28"            },
-        {"korce to garnce",                                Polish,  4, Polish,  3, "32"              },
-        {"galony to litry",                                English, 3, Metric,  2, "4.5435"          },
-        {"łaszty to galony",                              English, 5, English, 3, "640"             },
-        {"tony rejestrowe to stopy sześć.",              English, 4, English, 1, "100"             },
-        {"stopy sześć. to tony rejestrowe",              English, 1, English, 4, "0.01"            },
-        {"jardy sześć. are not quite 27 stopy sześć.", English, 2, English, 1, "26.999823415151" },
-        {"sążnie sześć. to metry sześć.",            Polish,  6, Metric,  4, "5.159780352"     },
-        {"beczki to wiadra",                               Russian, 6, Russian, 3, "40"              },
-        {"Russian beczki to English baryłki",             Russian, 6, English, 6, "3.00891474006116"},
-        {"metry sześć. to mililitry",                    Metric,  4, Metric,  1, "1000000"         },
-        {"mililitry to metry sześć.",                    Metric,  1, Metric,  4, "1E-06"           },
+        {"kwarty are litres",                              Polish,  2, Metric,  2, "1", "1"               },
+        {"kwaterki to mililitry",                          Polish,  1, Metric,  1, "1", "250"             },
+        {"korce to hektolitry",                            Polish,  4, Metric,  3, "1", "1.28"            },
+        {"korce to garnce",                                Polish,  4, Polish,  3, "1", "32"              },
+        {"galony to litry",                                English, 3, Metric,  2, "1", "4.5435"          },
+        {"łaszty to galony",                              English, 5, English, 3, "1", "640"             },
+        {"tony rejestrowe to stopy sześć.",              English, 4, English, 1, "1", "100"             },
+        {"stopy sześć. to tony rejestrowe",              English, 1, English, 4, "1", "0.01"            },
+        {"jardy sześć. are not quite 27 stopy sześć.", English, 2, English, 1, "1", "26.999823415151" },
+        {"sążnie sześć. to metry sześć.",            Polish,  6, Metric,  4, "1", "5.159780352"     },
+        {"beczki to wiadra",                               Russian, 6, Russian, 3, "1", "40"              },
+        {"Russian beczki to English baryłki",             Russian, 6, English, 6, "1", "3.00891474006116"},
+        {"metry sześć. to mililitry",                    Metric,  4, Metric,  1, "1", "1000000"         },
+        {"mililitry to metry sześć.",                    Metric,  1, Metric,  4, "1", "1E-06"           },
     };
-    for (const ConversionCase& c : cases) {
-        FormDriver d(volume);
-        EXPECT_EQ(d.convert(c.sourceSystem, c.sourceSlot, c.targetSystem, c.targetSlot, "1"), c.expected)
-            << c.name;
-    }
+    expectConversions(volume, cases);
 }
 
 TEST(Objetosc, EmptyAndOverflowingInputs) {

@@ -14,34 +14,21 @@ constexpr int area = 3;
 
 enum Position { English, Metric, Polish, Russian };
 
-struct ConversionCase {
-    const char* name;
-    int sourceSystem;
-    int sourceSlot;
-    int targetSystem;
-    int targetSlot;
-    const char* expected;
-};
-
 TEST(Powierzchnia, ConvertsThroughTheSquareMetre) {
     const ConversionCase cases[] = {
-        {"Polish łokcie kw. to metry kw.",      Polish,  3, Metric,  3, "0.331776"         },
-        {"English akry to ary",                  English, 4, Metric,  4, "40.46724"         },
-        {"Russian dziesiatyny to hektary",       Russian, 6, Metric,  5, "1.092500664"      },
-        {"dziesiatyny ekon. to dziesiatyny",     Russian, 7, Russian, 6, "1.33333333333333" },
-        {"łany to stajania",                    Polish,  8, Polish,  6, "18"               },
-        {"Polish włóki to morgi",              Polish,  7, Polish,  5, "30"               },
-        {"Polish cale kw. to English cale kw.",  Polish,  1, English, 1, "0.892831001076426"},
-        {"English cale kw. to Russian cale kw.", English, 1, Russian, 1, "1"                },
-        {"English włóki to Polish włóki",    English, 5, Polish,  7, "0.722794495884774"},
-        {"kilometry kw. to milimetry kw.",       Metric,  6, Metric,  1, "1000000000000"    },
-        {"milimetry kw. to kilometry kw.",       Metric,  1, Metric,  6, "1E-12"            },
+        {"Polish łokcie kw. to metry kw.",      Polish,  3, Metric,  3, "1", "0.331776"         },
+        {"English akry to ary",                  English, 4, Metric,  4, "1", "40.46724"         },
+        {"Russian dziesiatyny to hektary",       Russian, 6, Metric,  5, "1", "1.092500664"      },
+        {"dziesiatyny ekon. to dziesiatyny",     Russian, 7, Russian, 6, "1", "1.33333333333333" },
+        {"łany to stajania",                    Polish,  8, Polish,  6, "1", "18"               },
+        {"Polish włóki to morgi",              Polish,  7, Polish,  5, "1", "30"               },
+        {"Polish cale kw. to English cale kw.",  Polish,  1, English, 1, "1", "0.892831001076426"},
+        {"English cale kw. to Russian cale kw.", English, 1, Russian, 1, "1", "1"                },
+        {"English włóki to Polish włóki",    English, 5, Polish,  7, "1", "0.722794495884774"},
+        {"kilometry kw. to milimetry kw.",       Metric,  6, Metric,  1, "1", "1000000000000"    },
+        {"milimetry kw. to kilometry kw.",       Metric,  1, Metric,  6, "1", "1E-12"            },
     };
-    for (const ConversionCase& c : cases) {
-        FormDriver d(area);
-        EXPECT_EQ(d.convert(c.sourceSystem, c.sourceSlot, c.targetSystem, c.targetSlot, "1"), c.expected)
-            << c.name;
-    }
+    expectConversions(area, cases);
 }
 
 TEST(Powierzchnia, EmptyAndOverflowingInputs) {

@@ -14,7 +14,7 @@ constexpr int noList = -1;
 
 enum Scale { Celsius = 1, Kelvin, Fahrenheit, Rankine, Reaumur };
 
-struct ConversionCase {
+struct ScaleCase {
     const char* name;
     int source;
     int target;
@@ -23,7 +23,7 @@ struct ConversionCase {
 };
 
 TEST(Temperatura, ConvertsThroughCelsius) {
-    const ConversionCase cases[] = {
+    const ScaleCase cases[] = {
         {"boiling water to Fahrenheit",               Celsius,    Fahrenheit, "100",   "212"              },
         {"boiling water back to Celsius",             Fahrenheit, Celsius,    "212",   "100"              },
         {"Kelvin offset is 273",                      Kelvin,     Celsius,    "0",     "-273"             },
@@ -38,7 +38,7 @@ TEST(Temperatura, ConvertsThroughCelsius) {
         {"multiplying by 5 leaves the double range",  Fahrenheit, Celsius,    "1E308", "poza zakresem"    },
         {"Reaumur to itself is computed, not copied", Reaumur,    Reaumur,    "2,5",   "2"                },
     };
-    for (const ConversionCase& c : cases) {
+    for (const ScaleCase& c : cases) {
         FormDriver d(temperature);
         EXPECT_EQ(d.convert(noList, c.source, noList, c.target, c.input), c.expected) << c.name;
     }
