@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The launcher's services where there is no system registry and no
 // system-information tool: no key opens, so the launcher ends with its message.
 #include "system_services.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The launcher's services on Windows: the registry through advapi32, the file
 // test and the program start through kernel32. Text passes in the ANSI code page.
 #ifndef WIN32_LEAN_AND_MEAN

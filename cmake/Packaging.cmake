@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian package, built with `cpack -G DEB` in a configured build folder.
 # It installs under /usr; the shared-library dependencies are found by
 # dpkg-shlibdeps, and what the program loads at run time is named by hand: the

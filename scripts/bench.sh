@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs every benchmark with one command, in build-bench/: the number rules
 # next to the raw standard calls and a whole calculation (Google Benchmark),
 # then merotron's start-up to its first shown window and its peak memory,

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the fuzzers with clang in build-fuzz/ and runs each of them for the
 # given number of seconds (default 60). A finding stops the script with the
 # failing input saved under build-fuzz/findings/.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package in build-package/ and checks it: installs it with
 # apt-get, starts the installed program once on the offscreen platform, and
 # removes the package again.

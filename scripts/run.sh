@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sets up what is missing, builds, and starts Merotron. Without a display it
 # runs under a virtual X server (xvfb-run).
 set -euo pipefail

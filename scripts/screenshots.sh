@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Takes screenshots of every category, each system on each side, results, the
 # open menus and lists, and the About dialog, under a virtual X server: once at
 # the default font and once at 1.25 times it, for checking by eye that no text

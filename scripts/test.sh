@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sets up what is missing, builds, and runs every test. The window tests use
 # Qt's offscreen platform, so no display is needed.
 set -euo pipefail

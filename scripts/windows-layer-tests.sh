@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Cross-compiles the Windows layer of the About dialog (registry, file test,
 # program start) and its tests with mingw-w64, and runs them under wine
 # through ctest. Installs what it needs from Debian's packages (as root, or

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Cross-compiles for 64-bit Windows with Debian's mingw-w64, in the posix
 # thread model (the one with std::thread and std::mutex), linked statically so
 # that the programs run under wine without the compiler's DLLs.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The About dialog as the user reaches it: from the main window's Help item.
 #include "form1.h"
 #include "frm_about.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The About dialog on its own, with a plain parent window that has an icon.
 #include "about_texts.h"
 #include "frm_about.h"

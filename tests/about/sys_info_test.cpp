@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // StartSysInfo and GetKeyValue over a fake registry, file system and launcher.
 #include "sys_info.h"
 

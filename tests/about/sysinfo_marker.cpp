@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Stands in for the system-information tool: once the test lets it go, writes
 // its own file name and how it was asked to show its window to the file named
 // in its environment, then ends.

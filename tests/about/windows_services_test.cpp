@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Windows layer for real: registry keys that each test writes and removes,
 // files in a folder of its own, and a marker program as the tool it starts.
 #ifndef WIN32_LEAN_AND_MEAN

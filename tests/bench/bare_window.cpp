@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The floor for the start-up benchmark: the least a Qt Widgets program with
 // a menu bar does before its first window is shown.
 #include <QApplication>

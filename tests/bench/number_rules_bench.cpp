@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The two number rules next to the raw standard calls they are built on, and
 // a whole calculation on the panel model. Prints the ratios against their
 // targets after the usual table.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into a scratch prefix and checks that a desktop finds the
 # program: the entry's Exec names the installed program, its Icon exists in
 # every hicolor size, and the entry carries the Polish name and comment and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A whole calculation on the panel model, as a user could set it up: any
 // category, any system on each side, any visible unit, any pasted input.
 // The result is the input copied unchanged, the out-of-range text, or a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Number to text: never crashes; a finite value gives at most 15 significant
 // digits in the notation its decimal exponent calls for, and the text read
 // back (full stop as separator) is the value rounded to 15 digits, as printf

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Text to number: never crashes, and reads exactly what strtod reads from the
 // same prefix. The prefix is chosen here independently of the program: drop
 // spaces, tabs and line feeds, then take the longest decimal number at the

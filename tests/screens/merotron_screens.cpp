@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saves a PNG of every state of the main window worth looking at: each
 // category with each system on each side, a short and a long result, the open
 // menus and system lists, and the About dialog. The font can be enlarged, to

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Checks what a screen reader on Linux hears: starts the program on a real X
 server with accessibility on and reads its AT-SPI tree.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs on a real X server (Xvfb) and types with xdotool, which sends real key
 // events: Delete arrives as U+007F and Ctrl+V as U+0016 there, unlike the
 // events that QTest makes.
