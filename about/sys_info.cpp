@@ -35,7 +35,22 @@ std::string numberText(std::string_view bytes) {
     return std::string(digits.data(), end);
 }
 
+// A text value's data without the zero bytes that close it. An installer that
+// counts the closing zero twice leaves two of them; both go, so that the text
+// is the path that was meant.
+std::string_view withoutClosingZeros(std::string_view data) {
+    const auto end = data.find_last_not_of('\0');
+    return end == std::string_view::npos ? std::string_view() : data.substr(0, end + 1);
+}
+
 } // namespace
+
+bool isAbsoluteWindowsPath(std::string_view path) {
+    const auto isLetter = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); };
+    const bool drivePath = path.size() >= 3 && isLetter(path[0]) && path[1] == ':' && path[2] == '\\';
+    const bool uncPath = path.size() > 2 && path[0] == '\\' && path[1] == '\\' && path[2] != '\\';
+    return drivePath || uncPath;
+}
 
 bool GetKeyValue(SystemServices& services, RegistryKey KeyRoot, const std::string& KeyName,
                  const std::string& SubKeyRef, std::string& KeyVal) {
@@ -56,12 +71,11 @@ bool GetKeyValue(SystemServices& services, RegistryKey KeyRoot, const std::strin
     if (size == 0) throw RegistryValueError("registry value without data");
     if (size > bufferSize) throw RegistryValueError("registry value larger than its buffer");
 
-    // The data ends at the reported size, less one closing zero byte.
-    const auto length = buffer[size - 1] == 0 ? size - 1 : size;
-    const std::string_view data(reinterpret_cast<const char*>(buffer.data()), length);
+    // The data ends at the reported size.
+    const std::string_view data(reinterpret_cast<const char*>(buffer.data()), size);
     switch (type) {
     case registryText:
-        KeyVal = data;
+        KeyVal = withoutClosingZeros(data);
         break;
     case registryNumber:
         KeyVal = numberText(data);
@@ -80,11 +94,15 @@ SysInfoResult StartSysInfo(SystemServices& services) {
                              path)) {
                 return SysInfoResult::Unavailable;
             }
+            // A folder that is empty (a value of another type) or relative would
+            // name a file in whatever folder the program happens to run in.
+            if (!isAbsoluteWindowsPath(path)) return SysInfoResult::Unavailable;
             path += "\\MSINFO32.EXE";
             if (!services.fileExists(path)) return SysInfoResult::Unavailable;
         }
-        // A value of another type leaves the path empty: there is nothing to start.
-        if (!path.empty() && services.startProgram(path)) return SysInfoResult::Started;
+        // Only a full path is started: an empty one names nothing, and a
+        // relative one a program of that name in the current folder.
+        if (isAbsoluteWindowsPath(path) && services.startProgram(path)) return SysInfoResult::Started;
     } catch (const std::exception&) {}
     return SysInfoResult::Unavailable;
 }

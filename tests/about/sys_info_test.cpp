@@ -36,6 +36,7 @@ class FakeServices final : public about::SystemServices {
     bool startSucceeds = true;
 
     std::vector<std::string> opened;
+    std::vector<std::string> tested;
     std::vector<std::string> started;
     std::map<RegistryKey, std::string> open;
     int strayCloses = 0;
@@ -68,7 +69,10 @@ class FakeServices final : public about::SystemServices {
         if (open.erase(key) == 0) ++strayCloses;
     }
 
-    bool fileExists(const std::string& fileName) override { return files.contains(fileName); }
+    bool fileExists(const std::string& fileName) override {
+        tested.push_back(fileName);
+        return files.contains(fileName);
+    }
 
     bool startProgram(const std::string& fileName) override {
         started.push_back(fileName);
@@ -95,7 +99,8 @@ struct SysInfoCase {
 };
 
 const std::string spacedPath = "C:\\Program Files\\Common Files\\Microsoft Shared\\MSInfo\\msinfo32.exe";
-const std::string longest(1023, 'x'); // with its closing zero exactly the 1024 bytes of the buffer
+// With its closing zero exactly the 1024 bytes of the buffer.
+const std::string longest = "C:\\" + std::string(1020, 'x');
 
 using enum about::SysInfoResult;
 
@@ -168,6 +173,78 @@ const SysInfoCase sysInfoCases[] = {
      true,                                                                                                      Unavailable,
      {pathKey},
      {}                                                                                                                                              },
+    {"path with two closing zeros started without them",
+     {{pathKey, {{"PATH", {about::registryText, spacedPath + std::string(2, '\0')}}}}},
+     {},
+     true,                                                                                                      Started,
+     {pathKey},
+     {spacedPath}                                                                                                                                    },
+    {"network path started",
+     {{pathKey, {{"PATH", text("\\\\server\\tools\\msinfo32.exe")}}}},
+     {},
+     true,                                                                                                      Started,
+     {pathKey},
+     {"\\\\server\\tools\\msinfo32.exe"}                                                                                                             },
+    {"relative path never started",
+     {{pathKey, {{"PATH", text("marker.exe")}}}},
+     {"marker.exe"},
+     true,                                                                                                      Unavailable,
+     {pathKey},
+     {}                                                                                                                                              },
+    {"path into a parent folder never started",
+     {{pathKey, {{"PATH", text("..\\x\\marker.exe")}}}},
+     {},
+     true,                                                                                                      Unavailable,
+     {pathKey},
+     {}                                                                                                                                              },
+    {"path on the current drive's root never started",
+     {{pathKey, {{"PATH", text("\\MSINFO32.EXE")}}}},
+     {},
+     true,                                                                                                      Unavailable,
+     {pathKey},
+     {}                                                                                                                                              },
+    {"path relative to a drive's current folder never started",
+     {{pathKey, {{"PATH", text("C:marker.exe")}}}},
+     {},
+     true,                                                                                                      Unavailable,
+     {pathKey},
+     {}                                                                                                                                              },
+    {"folder of another text type never tested",
+     {{folderKey, {{"MSINFO", {2, "C:\\Info" + std::string(1, '\0')}}}}},
+     {"\\MSINFO32.EXE", "C:\\Info\\MSINFO32.EXE"},
+     true,                                                                                                      Unavailable,
+     {pathKey, folderKey},
+     {}                                                                                                                                              },
+    {"binary folder never tested",
+     {{folderKey, {{"MSINFO", {3, "\x01\x02"}}}}},
+     {"\\MSINFO32.EXE"},
+     true,                                                                                                      Unavailable,
+     {pathKey, folderKey},
+     {}                                                                                                                                              },
+    {"folder holding only a zero byte never tested",
+     {{folderKey, {{"MSINFO", text("")}}}},
+     {"\\MSINFO32.EXE"},
+     true,                                                                                                      Unavailable,
+     {pathKey, folderKey},
+     {}                                                                                                                                              },
+    {"number as folder never tested",
+     {{folderKey, {{"MSINFO", {about::registryNumber, std::string("\x05\x01\x00\x00", 4)}}}}},
+     {"261\\MSINFO32.EXE"},
+     true,                                                                                                      Unavailable,
+     {pathKey, folderKey},
+     {}                                                                                                                                              },
+    {"relative folder never tested",
+     {{folderKey, {{"MSINFO", text("Info")}}}},
+     {"Info\\MSINFO32.EXE"},
+     true,                                                                                                      Unavailable,
+     {pathKey, folderKey},
+     {}                                                                                                                                              },
+    {"network folder with MSINFO32.EXE",
+     {{folderKey, {{"MSINFO", text("\\\\server\\tools")}}}},
+     {"\\\\server\\tools\\MSINFO32.EXE"},
+     true,                                                                                                      Started,
+     {pathKey, folderKey},
+     {"\\\\server\\tools\\MSINFO32.EXE"}                                                                                                             },
     {"start that fails ends in the message",
      {{pathKey, {{"PATH", text("C:\\x.exe")}}}},
      {},
@@ -187,8 +264,33 @@ TEST(StartSysInfo, FollowsTheRegistryToTheTool) {
         EXPECT_EQ(about::StartSysInfo(services), row.result);
         EXPECT_EQ(services.opened, row.opened);
         EXPECT_EQ(services.started, row.started);
+        for (const std::string& name : services.tested)
+            EXPECT_TRUE(about::isAbsoluteWindowsPath(name)) << "tested " << name;
         expectAllKeysClosed(services);
     }
+}
+
+TEST(IsAbsoluteWindowsPath, AcceptsOnlyFullNames) {
+    const struct {
+        const char* path;
+        bool absolute;
+    } rows[] = {
+        {"C:\\Windows\\msinfo32.exe",       true },
+        {"c:\\",                            true },
+        {"\\\\server\\share\\msinfo32.exe", true },
+        {"\\\\?\\C:\\long\\msinfo32.exe",   true },
+        {"",                                false},
+        {"msinfo32.exe",                    false},
+        {"..\\x\\msinfo32.exe",             false},
+        {"\\msinfo32.exe",                  false},
+        {"C:msinfo32.exe",                  false},
+        {"C:",                              false},
+        {"1:\\msinfo32.exe",                false},
+        {"\\\\\\server\\msinfo32.exe",      false},
+        {"261",                             false},
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(about::isAbsoluteWindowsPath(row.path), row.absolute) << row.path;
 }
 
 struct KeyValueCase {
@@ -199,16 +301,18 @@ struct KeyValueCase {
 };
 
 const KeyValueCase keyValueCases[] = {
-    {"text cut before its closing zero",       text("C:\\a b\\c.exe"),       true,                                              "C:\\a b\\c.exe"                                     },
-    {"text without a closing zero kept whole", {about::registryText, "abc"}, true,                                              "abc"                                                },
-    {"only the last zero byte is cut",
-     {about::registryText, std::string("ab\0\0", 4)},
-     true,                                                                                                                      std::string("ab\0",                                    3)},
-    {"number 0x00000105",                                        {about::registryNumber, std::string("\x05\x01\x00\x00", 4)},                                                  true, "261"},
-    {"number with every byte used",                                        {about::registryNumber, "\x78\x56\x34\x12"},                                        true,       "305419896"                },
-    {"largest number",                                        {about::registryNumber, "\xFF\xFF\xFF\xFF"},                                                     true,                    "4294967295"},
-    {"number zero",                                        {about::registryNumber, std::string(4, '\0')},                                                        true,                     "0"              },
-    {"another type leaves the text as it was",                                        {3, "\x01\x02"},                             true,                        "before"                              },
+    {"text cut before its closing zero",       text("C:\\a b\\c.exe"),                          true,                             "C:\\a b\\c.exe"                                                      },
+    {"text without a closing zero kept whole", {about::registryText, "abc"},                    true,                             "abc"                                                                 },
+    {"every closing zero byte is cut",         {about::registryText, std::string("ab\0\0", 4)}, true,                             "ab"                                                                  },
+    {"zero byte inside the text kept",
+     {about::registryText, std::string("a\0b\0", 4)},
+     true,                                                                                                                        std::string("a\0b",                                                     3)},
+    {"text of zero bytes only reads empty",                                        {about::registryText, std::string(3, '\0')},                                                   true, ""                },
+    {"number 0x00000105",                                        {about::registryNumber, std::string("\x05\x01\x00\x00", 4)},                                                                     true,   "261"},
+    {"number with every byte used",                                        {about::registryNumber, "\x78\x56\x34\x12"},                                                           true,         "305419896"                                },
+    {"largest number",                                        {about::registryNumber, "\xFF\xFF\xFF\xFF"},                                                                        true,                      "4294967295"},
+    {"number zero",                                        {about::registryNumber, std::string(4, '\0')},                                                                           true,                       "0"                              },
+    {"another type leaves the text as it was",                                        {3, "\x01\x02"},                                                true,                          "before"              },
 };
 
 TEST(GetKeyValue, ConvertsByType) {

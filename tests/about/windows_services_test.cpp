@@ -14,6 +14,7 @@
 #include <charconv>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -244,3 +245,121 @@ TEST_F(WindowsFiles, StartFailsWithoutAProgram) {
 }
 
 } // namespace
+
+// The launcher end to end, through the two values under HKEY_LOCAL_MACHINE,
+// run with the test's own folder as the current folder. It never changes a
+// system that holds either value already: such a test is skipped.
+class WindowsSysInfo : public WindowsFiles {
+  protected:
+    static constexpr const char* pathKey = "SOFTWARE\\Microsoft\\Shared Tools\\MSINFO";
+    static constexpr const char* folderKey = "SOFTWARE\\Microsoft\\Shared Tools Location";
+
+    static bool keyExists(const char* key) {
+        HKEY opened = nullptr;
+        if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, key, 0, KEY_QUERY_VALUE, &opened) != ERROR_SUCCESS)
+            return false;
+        RegCloseKey(opened);
+        return true;
+    }
+
+    void SetUp() override {
+        WindowsFiles::SetUp();
+        std::string value;
+        for (const auto& [key, name] : {
+                 std::pair{pathKey,   "PATH"  },
+                 std::pair{folderKey, "MSINFO"}
+        }) {
+            if (about::GetKeyValue(about::platformServices(), about::localMachine, key, name, value))
+                GTEST_SKIP() << key << " holds " << name << " already";
+        }
+        pathKeyExisted_ = keyExists(pathKey);
+        folderKeyExisted_ = keyExists(folderKey);
+        ownsValues_ = true;
+
+        char current[MAX_PATH] = {};
+        GetCurrentDirectoryA(MAX_PATH, current);
+        previousFolder_ = current;
+        ASSERT_TRUE(SetCurrentDirectoryA(folder_.c_str()));
+        // The marker reports at once: the release file is there before it starts.
+        const std::string marker = inFolder("marker.txt");
+        const std::string release = inFolder("release.txt");
+        ASSERT_TRUE(SetEnvironmentVariableA("MEROTRON_MARKER_FILE", marker.c_str()));
+        ASSERT_TRUE(SetEnvironmentVariableA("MEROTRON_MARKER_RELEASE", release.c_str()));
+        const HANDLE file = CreateFileA(release.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, 0, nullptr);
+        ASSERT_NE(file, INVALID_HANDLE_VALUE);
+        CloseHandle(file);
+    }
+    void TearDown() override {
+        if (ownsValues_) {
+            RegDeleteKeyValueA(HKEY_LOCAL_MACHINE, pathKey, "PATH");
+            RegDeleteKeyValueA(HKEY_LOCAL_MACHINE, folderKey, "MSINFO");
+            if (!pathKeyExisted_) RegDeleteKeyA(HKEY_LOCAL_MACHINE, pathKey);
+            if (!folderKeyExisted_) RegDeleteKeyA(HKEY_LOCAL_MACHINE, folderKey);
+            SetCurrentDirectoryA(previousFolder_.c_str());
+        }
+        WindowsFiles::TearDown();
+    }
+
+    void write(const char* key, const char* name, DWORD type, const std::string& data) {
+        HKEY opened = nullptr;
+        ASSERT_EQ(
+            RegCreateKeyExA(HKEY_LOCAL_MACHINE, key, 0, nullptr, 0, KEY_SET_VALUE, nullptr, &opened, nullptr),
+            ERROR_SUCCESS);
+        EXPECT_EQ(RegSetValueExA(opened, name, 0, type, reinterpret_cast<const BYTE*>(data.data()),
+                                 static_cast<DWORD>(data.size())),
+                  ERROR_SUCCESS);
+        RegCloseKey(opened);
+    }
+    static about::SysInfoResult start() { return about::StartSysInfo(about::platformServices()); }
+
+    std::string previousFolder_;
+    bool ownsValues_ = false;
+    bool pathKeyExisted_ = false;
+    bool folderKeyExisted_ = false;
+};
+
+TEST_F(WindowsSysInfo, StartsOnlyAFullPath) {
+    copyMarker("marker.exe");
+    makeFolder("x");
+    copyMarker("x\\marker.exe");
+    const std::string zero(1, '\0');
+    for (const std::string& path :
+         {std::string("marker.exe"), std::string("x\\marker.exe"), std::string(".\\marker.exe")}) {
+        SCOPED_TRACE(path);
+        write(pathKey, "PATH", REG_SZ, path + zero);
+        EXPECT_EQ(start(), about::SysInfoResult::Unavailable);
+    }
+}
+
+TEST_F(WindowsSysInfo, TestsOnlyAFullFolder) {
+    makeFolder("261");
+    copyMarker("261\\MSINFO32.EXE");
+    makeFolder("Info");
+    copyMarker("Info\\MSINFO32.EXE");
+    const DWORD number = 261;
+    const struct {
+        const char* name;
+        DWORD type;
+        std::string data;
+    } folders[] = {
+        {"expandable text",  REG_EXPAND_SZ, std::string("Info") + '\0'},
+        {"binary",           REG_BINARY,    "Info"                    },
+        {"a zero byte only", REG_SZ,        std::string(1,              '\0')},
+        {"a number",                  REG_DWORD,                      std::string(reinterpret_cast<const char*>(&number),                      sizeof(number))},
+        {"a relative folder",   REG_SZ,                std::string("Info") + '\0'  },
+    };
+    for (const auto& folder : folders) {
+        SCOPED_TRACE(folder.name);
+        write(folderKey, "MSINFO", folder.type, folder.data);
+        EXPECT_EQ(start(), about::SysInfoResult::Unavailable);
+    }
+}
+
+TEST_F(WindowsSysInfo, StartsAPathWrittenWithTwoClosingZeros) {
+    const std::string tool = copyMarker("MSINFO32.EXE");
+    write(pathKey, "PATH", REG_SZ, tool + std::string(2, '\0'));
+    ASSERT_EQ(start(), about::SysInfoResult::Started);
+    for (int tries = 0; !exists(folder_ + "\\marker.txt") && tries < 600; ++tries)
+        Sleep(50);
+    EXPECT_TRUE(exists(folder_ + "\\marker.txt"));
+}
