@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package of a build folder with CPack in a scratch folder,
-# checks that it holds each given path and recommends Qt's translations rather
-# than requiring them, and runs lintian on it: any error or warning fails.
+# checks that it holds each given path, does not depend on Qt's SVG library
+# and recommends Qt's translations rather than requiring them, and runs
+# lintian on it: any error or warning fails.
 # Exits 77 (skipped) where CPack, dpkg-deb or lintian is missing.
 # Usage: check_package.sh <build folder> <scratch folder> <installed path>...
 set -euo pipefail
@@ -37,6 +38,10 @@ done
 
 depends="$(dpkg-deb --field "$deb" Depends)"
 recommends="$(dpkg-deb --field "$deb" Recommends)"
+if [[ "$depends" == *libqt6svg* ]]; then
+  echo "the package depends on Qt's SVG library, which the program no longer uses: $depends"
+  failed=1
+fi
 if [[ "$depends" == *qt6-translations-l10n* ]]; then
   echo "the package requires qt6-translations-l10n: $depends"
   failed=1
