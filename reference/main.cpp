@@ -6,8 +6,8 @@
 
 #include <cstdio>
 #include <exception>
-#include <stdexcept>
 #include <fstream>
+#include <stdexcept>
 #include <string>
 
 namespace {
