@@ -9,6 +9,7 @@ packages=(
   qt6-base-dev libgl-dev qt6-translations-l10n librsvg2-bin
   libgtest-dev googletest
   fonts-dejavu-core xvfb xauth xdotool desktop-file-utils dpkg-dev
+  lintian appstream
   at-spi2-core dbus python3-gi gir1.2-atspi-2.0
   "$@"
 )
