@@ -2,7 +2,10 @@
 # The Debian package, built with `cpack -G DEB` in a configured build folder.
 # It installs under /usr; the shared-library dependencies are found by
 # dpkg-shlibdeps, and what the program loads at run time is named by hand: the
-# SVG icon engine, Qt's own Polish translations and the default font.
+# default font. Qt's own Polish translations (its standard texts, such as the
+# input box's context menu) are recommended only: without them those few
+# texts are English, and the whole set of Qt's translations is 13 MB for the
+# one file used.
 set(MEROTRON_PACKAGE_MAINTAINER "Zespół Merotron <kontakt@merotron.invalid>"
     CACHE STRING "Maintainer named in the Debian package, as \"Name <address>\"")
 
@@ -24,6 +27,7 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${MEROTRON_PACKAGE_MAINTAINER}")
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6svg6, qt6-translations-l10n, fonts-dejavu-core")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
 
 include(CPack)

@@ -93,19 +93,23 @@ constexpr SlotVisibility slots7And8Shown[] = {{7, true}, {8, true}};
 constexpr SlotVisibility slots7And8Hidden[] = {{7, false}, {8, false}};
 // clang-format on
 
+// The same road unit on both sides, whichever it is, and "arszyny" to
+// "arszyny" within the Russian system show the input text itself.
+constexpr int everyRoadSlot[] = {1, 2, 3, 4, 5, 6, 7};
+constexpr int arszynySlot[] = {6};
+
 // The Polish Show procedures write captions 1 to 7: slot 8 keeps the one Init writes.
-constexpr UnitSystem Road{"drożne", roadUnits, 4, slot7ShownSlot8Hidden};
-constexpr UnitSystem English{"angielskie", englishUnits, 2, slot7ShownSlot8Hidden};
+constexpr UnitSystem Road{"drożne", roadUnits, 4, slot7ShownSlot8Hidden, {}, everyRoadSlot};
+constexpr UnitSystem English{"angielskie", englishUnits, 2, slot7ShownSlot8Hidden, englishDirect};
 constexpr UnitSystem Metric{"metryczne", metricUnits, 4, slot7ShownSlot8Hidden};
-constexpr UnitSystem Polish{"polskie", polishUnits, 5, slots7And8Shown, 7};
-constexpr UnitSystem Russian{"rosyjskie", russianUnits, 3, slots7And8Hidden};
+constexpr UnitSystem Polish{"polskie", polishUnits, 5, slots7And8Shown, polishDirect, {}, 7};
+constexpr UnitSystem Russian{"rosyjskie", russianUnits, 3, slots7And8Hidden, russianDirect, arszynySlot};
 
 constexpr const UnitSystem* listOrder[] = {&Road, &English, &Metric, &Polish, &Russian};
 
 enum Position { RoadAt, EnglishAt, MetricAt, PolishAt, RussianAt };
 
 constexpr std::string_view polishSlot8Caption = "sznury miernicze";
-constexpr int arszynySlot = 6;
 
 void setUpSlot8(Panel& panel, Side side) {
     showAndEnable(panel, side, 8);
@@ -154,21 +158,22 @@ void WriteToRussian(Panel& panel) { writeTo(panel, Russian.units); }
 // The same road unit on both sides shows the input text itself; any other
 // pair goes through the metre.
 void DirectRoad(Panel& panel) {
-    for (int slot = 1; slot <= static_cast<int>(std::size(roadUnits)); ++slot)
+    for (int slot : Road.copiedSlots)
         if (sameSlotSelected(panel, slot)) return copyInput(panel);
     ReadFromRoad(panel);
     WriteToRoad(panel);
 }
 
-void DirectEnglish(Panel& panel) { convertWithinSystem(panel, englishDirect); }
+void DirectEnglish(Panel& panel) { convertWithinSystem(panel, English.withinSystem); }
 
-void DirectPolish(Panel& panel) { convertWithinSystem(panel, polishDirect); }
+void DirectPolish(Panel& panel) { convertWithinSystem(panel, Polish.withinSystem); }
 
 // "arszyny" to "arszyny" ends with the input text itself, replacing the
 // number just written.
 void DirectRussian(Panel& panel) {
-    convertWithinSystem(panel, russianDirect);
-    if (sameSlotSelected(panel, arszynySlot)) copyInput(panel);
+    convertWithinSystem(panel, Russian.withinSystem);
+    for (int slot : Russian.copiedSlots)
+        if (sameSlotSelected(panel, slot)) copyInput(panel);
 }
 
 void Calculate(Panel& panel) {

@@ -84,8 +84,9 @@ constexpr SlotVisibility slots6And7Hidden[] = {
 constexpr UnitSystem English{"angielskie", englishUnits, 7, slots6And7Shown};
 constexpr UnitSystem Metric{"metryczne", metricUnits, 4, slot6ShownSlot7Hidden};
 constexpr UnitSystem Polish{"polskie", polishUnits, 3, slots6And7Hidden};
-constexpr UnitSystem Russian{"rosyjskie", russianUnits, 4, slot6ShownSlot7Hidden};
-constexpr UnitSystem RussianApothecary{"ros. apteczne", russianApothecaryUnits, 5, slots6And7Hidden};
+constexpr UnitSystem Russian{"rosyjskie", russianUnits, 4, slot6ShownSlot7Hidden, russianDirect};
+constexpr UnitSystem RussianApothecary{"ros. apteczne", russianApothecaryUnits, 5, slots6And7Hidden,
+                                       russianApothecaryDirect};
 
 constexpr const UnitSystem* listOrder[] = {&English, &Metric, &Polish, &Russian, &RussianApothecary};
 
@@ -130,9 +131,9 @@ void WriteToPolish(Panel& panel) { writeTo(panel, Polish.units); }
 void WriteToRussian(Panel& panel) { writeTo(panel, Russian.units); }
 void WriteToRussianApothecary(Panel& panel) { writeTo(panel, RussianApothecary.units); }
 
-void DirectRussian(Panel& panel) { convertWithinSystem(panel, russianDirect); }
+void DirectRussian(Panel& panel) { convertWithinSystem(panel, Russian.withinSystem); }
 
-void DirectRussianApothecary(Panel& panel) { convertWithinSystem(panel, russianApothecaryDirect); }
+void DirectRussianApothecary(Panel& panel) { convertWithinSystem(panel, RussianApothecary.withinSystem); }
 
 void Calculate(Panel& panel) {
     const int source = panel.Combo1.position();

@@ -58,7 +58,7 @@ constexpr int landSlot = 8;
 
 constexpr UnitSystem English{"angielskie", englishUnits, 3, slot7ShownSlot8Hidden};
 constexpr UnitSystem Metric{"metryczne", metricUnits, 3, slots7And8Hidden};
-constexpr UnitSystem Polish{"polskie", polishUnits, 3, slots7And8Shown, polishCaptions};
+constexpr UnitSystem Polish{"polskie", polishUnits, 3, slots7And8Shown, {}, {}, polishCaptions};
 constexpr UnitSystem Russian{"rosyjskie", russianUnits, 3, slot7ShownSlot8Hidden};
 
 constexpr const UnitSystem* listOrder[] = {&English, &Metric, &Polish, &Russian};

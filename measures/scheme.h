@@ -35,6 +35,13 @@ struct UnitSystem {
     int defaultSlot;
     // The slots whose visible state differs between the category's systems.
     std::span<const SlotVisibility> visibility;
+    // With the system on both sides: the table of its own path, counting a
+    // unit of the system instead of the base unit; empty when such pairs go
+    // through the base unit.
+    std::span<const Unit> withinSystem = {};
+    // With the system on both sides: the slots whose unit, selected on both
+    // sides, passes the typed text into the result box unread.
+    std::span<const int> copiedSlots = {};
     // How many captions the Show procedures write (slots 1 to captionCount);
     // 0 means all units. A slot caption written by Init alone lies beyond it.
     int captionCount = 0;

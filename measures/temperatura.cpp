@@ -16,13 +16,13 @@ constexpr Unit scaleUnits[] = {
 };
 // clang-format on
 
+// Fahrenheit and Rankine to themselves pass the typed text through unread.
+constexpr int fahrenheitAndRankine[] = {3, 4};
+
 // No list entry: the lists stay empty, the scales stand on both sides.
-constexpr UnitSystem Scales{"", scaleUnits, 1, {}};
+constexpr UnitSystem Scales{"", scaleUnits, 1, {}, {}, fahrenheitAndRankine};
 
 constexpr const UnitSystem* allScales[] = {&Scales};
-
-constexpr int fahrenheitSlot = 3;
-constexpr int rankineSlot = 4;
 
 } // namespace
 
@@ -46,9 +46,8 @@ void ReadFrom(Panel& panel) { readFrom(panel, Scales.units); }
 void WriteTo(Panel& panel) { writeTo(panel, Scales.units); }
 
 void Calculate(Panel& panel) {
-    // Fahrenheit and Rankine to themselves pass the typed text through unread.
-    if (sameSlotSelected(panel, fahrenheitSlot)) return copyInput(panel);
-    if (sameSlotSelected(panel, rankineSlot)) return copyInput(panel);
+    for (int slot : Scales.copiedSlots)
+        if (sameSlotSelected(panel, slot)) return copyInput(panel);
     ReadFrom(panel);
     WriteTo(panel);
 }

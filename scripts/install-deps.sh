@@ -6,9 +6,10 @@ set -euo pipefail
 
 packages=(
   g++ cmake ninja-build pkg-config
-  qt6-base-dev qt6-svg-dev libgl-dev qt6-translations-l10n
+  qt6-base-dev libgl-dev qt6-translations-l10n librsvg2-bin
   libgtest-dev googletest
   fonts-dejavu-core xvfb xauth xdotool desktop-file-utils dpkg-dev
+  lintian appstream
   at-spi2-core dbus python3-gi gir1.2-atspi-2.0
   "$@"
 )

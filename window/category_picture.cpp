@@ -1,21 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "category_picture.h"
 
-#include <QMouseEvent>
-#include <QPainter>
-#include <QSvgRenderer>
+#include "artwork.h"
 
-CategoryPicture::CategoryPicture(const QString& artPath, int size, QWidget* parent) : QLabel(parent) {
+#include <QMouseEvent>
+
+CategoryPicture::CategoryPicture(const QString& art, int size, QWidget* parent) : QLabel(parent) {
     setFixedSize(size, size);
-    // One parse and one rendering of the vector artwork, at the screen's
-    // pixel ratio so it is sharp at every display scale.
+    // The rendering for the screen's pixel ratio, so that it is sharp at
+    // every display scale.
     const qreal ratio = devicePixelRatioF();
-    QPixmap pixmap(QSize(size, size) * ratio);
+    const QSize devicePixels = QSize(size, size) * ratio;
+    QPixmap pixmap = artwork::picture(art, devicePixels.width());
     pixmap.setDevicePixelRatio(ratio);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    QSvgRenderer(artPath).render(&painter, QRectF(0, 0, size, size));
-    painter.end();
     setPixmap(pixmap);
 }
 

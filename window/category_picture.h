@@ -7,7 +7,7 @@
 class CategoryPicture : public QLabel {
     Q_OBJECT
   public:
-    CategoryPicture(const QString& artPath, int size, QWidget* parent);
+    CategoryPicture(const QString& art, int size, QWidget* parent);
 
   signals:
     void clicked();

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "form1.h"
 
+#include "artwork.h"
 #include "category_picture.h"
 #include "form1_geometry.h"
 #include "frm_about.h"
@@ -23,10 +24,6 @@
 
 #include <limits>
 
-// The artwork lives in this static library; its resources must be
-// registered before the first picture is loaded.
-static void registerArtwork() { Q_INIT_RESOURCE(art); }
-
 namespace {
 
 QString fromModel(const std::string& text) { return QString::fromStdString(text); }
@@ -43,11 +40,10 @@ Form1::Form1(QWidget* parent)
                               Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                               Qt::WindowCloseButtonHint),
       scale_(mainWindowScale()) {
-    registerArtwork();
     endProgram = [] { QCoreApplication::exit(0); };
     setObjectName("Form1");
     setWindowTitle("Form1");
-    setWindowIcon(QIcon(":/art/icon.svg"));
+    setWindowIcon(artwork::windowIcon());
     model_.panel.decimalSeparator = QLocale().decimalPoint().toStdString();
 
     auto* client = new QWidget(this);

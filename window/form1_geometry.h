@@ -30,11 +30,11 @@ struct Picture {
     const char* art;
 };
 inline constexpr Picture pictures[5] = {
-    {0,    30, "Miary masy",        ":/art/mass.svg"       },
-    {480,  30, "Miary długości",  ":/art/length.svg"     },
-    {960,  30, "Miary powierzchni", ":/art/area.svg"       },
-    {1440, 30, "Miary objętości", ":/art/volume.svg"     },
-    {1920, 36, "Miary temperatury", ":/art/temperature.svg"},
+    {0,    30, "Miary masy",        "mass"       },
+    {480,  30, "Miary długości",  "length"     },
+    {960,  30, "Miary powierzchni", "area"       },
+    {1440, 30, "Miary objętości", "volume"     },
+    {1920, 36, "Miary temperatury", "temperature"},
 };
 
 inline constexpr int upperSeparatorY = 10, lowerSeparatorY = 480;

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "artwork.h"
 #include "polish_translations.h"
 #include "window_driver.h"
 
@@ -84,14 +85,19 @@ void LookTest::everyControlHasAPolishAccessibleName() {
 void LookTest::picturesLoadWithoutWarningsAtEveryScale() {
     warnings.clear();
     previousHandler = qInstallMessageHandler(collectWarnings);
-    for (const char* art : {"icon", "mass", "length", "area", "volume", "temperature"}) {
-        const QIcon icon(QStringLiteral(":/art/%1.svg").arg(art));
-        for (qreal ratio : {1.0, 1.5, 2.0}) {
-            const QPixmap pixmap = icon.pixmap(QSize(32, 32), ratio);
+    // Rendered sizes, sizes between them, and sizes past both ends.
+    for (const char* art : {"mass", "length", "area", "volume", "temperature"}) {
+        for (int devicePixels : {35, 44, 53, 70, 37, 50, 20, 300}) {
+            const QPixmap pixmap = artwork::picture(art, devicePixels);
             QVERIFY2(!pixmap.isNull(), art);
-            QCOMPARE(pixmap.width(), qRound(32 * ratio));
+            QCOMPARE(pixmap.size(), QSize(devicePixels, devicePixels));
         }
     }
+    const QIcon icon = artwork::windowIcon();
+    const QList<QSize> sizes = icon.availableSizes();
+    QCOMPARE(sizes.size(), 8);
+    for (const QSize& size : sizes)
+        QCOMPARE(icon.pixmap(size).size(), size);
     qInstallMessageHandler(previousHandler);
     QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join("\n")));
 }

@@ -1,0 +1,21 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QIcon>
+#include <QPixmap>
+#include <QString>
+
+// The program's pictures, rendered from their SVG sources to PNG at build time.
+namespace artwork {
+
+// The category picture `name` ("mass", "length", "area", "volume",
+// "temperature"), `devicePixels` square: its rendering at that size, or else
+// the nearest larger one scaled down smoothly (the largest, scaled up, past
+// the end of the renderings).
+QPixmap picture(const QString& name, int devicePixels);
+
+// The window icon, with every rendered size. Building it reads and decodes
+// each of them.
+QIcon windowIcon();
+
+} // namespace artwork
