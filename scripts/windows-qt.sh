@@ -25,8 +25,9 @@ cache="${MEROTRON_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/merotron}"
 toolchain="$root/scripts/windows-mingw-toolchain.cmake"
 
 # What the program uses: Core, Gui, Widgets, the Windows platform plugin and
-# its style, and for the tests QtTest and the offscreen platform. Everything
-# else is left out. The +dfsg source has no wintab headers (no tablet
+# its style, and for the tests QtTest and the offscreen platform. Every other
+# module, and the widgets and formats that the program never shows, are left
+# out. The +dfsg source has no wintab headers (no tablet
 # events); Direct2D breaks the static link, so text goes through GDI.
 configure_options=(
   -static -release -xplatform win32-g++
@@ -35,7 +36,12 @@ configure_options=(
   -no-feature-sql -no-feature-network -no-feature-printsupport -no-feature-concurrent -no-feature-xml
   -no-feature-tabletevent -no-feature-direct2d -no-feature-directwrite
   -no-feature-pdf -no-feature-textodfwriter -no-feature-imageformatplugin
-  -no-gif -no-libjpeg -no-feature-ico
+  -no-gif -no-libjpeg -no-feature-ico -no-feature-movie
+  -no-feature-textmarkdownreader -no-feature-textmarkdownwriter -no-feature-syntaxhighlighter
+  -no-feature-graphicsview -no-feature-mdiarea -no-feature-calendarwidget -no-feature-datetimeedit
+  -no-feature-lcdnumber -no-feature-dial -no-feature-keysequenceedit -no-feature-columnview
+  -no-feature-fontdialog -no-feature-colordialog -no-feature-wizard
+  -no-feature-undocommand -no-feature-undostack -no-feature-undogroup -no-feature-undoview
   -qt-zlib -qt-libpng -qt-pcre -qt-harfbuzz -qt-doubleconversion -qt-freetype
   -no-fontconfig -no-icu
 )
@@ -61,6 +67,8 @@ if [ -d "$prefix" ]; then
   echo "$prefix"
   exit 0
 fi
+# Left by a build that was killed: no build runs now, the lock says so.
+rm -rf "$cache"/qt-build.*/ "$cache"/qt-*.partial-*
 
 work="$(mktemp -d "$cache/qt-build.XXXXXX")"
 staged="$prefix.partial-$$"
