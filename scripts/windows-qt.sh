@@ -25,10 +25,11 @@ cache="${MEROTRON_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/merotron}"
 toolchain="$root/scripts/windows-mingw-toolchain.cmake"
 
 # What the program uses: Core, Gui, Widgets, the Windows platform plugin and
-# its style, and for the tests QtTest and the offscreen platform. Every other
-# module, and the widgets and formats that the program never shows, are left
-# out. The +dfsg source has no wintab headers (no tablet
-# events); Direct2D breaks the static link, so text goes through GDI.
+# its style, and for the tests QtTest and the offscreen platform (whose fonts
+# FreeType reads). Every other module, and the widgets and formats that the
+# program never shows, are left out. The +dfsg source has no wintab headers,
+# hence no tablet events; Direct2D breaks the static link, so text goes
+# through GDI. Qt 6.4 names its bundled PCRE2 -qt-pcre.
 configure_options=(
   -static -release -xplatform win32-g++
   -nomake examples -nomake tests
