@@ -31,13 +31,20 @@ VIAddVersionKey /LANG=1045 "LegalCopyright" "GPL-3.0-or-later"
 !define MUI_ICON "${ICON}"
 !define MUI_UNICON "${ICON}"
 !define MUI_ABORTWARNING
-!define MUI_FINISHPAGE_RUN "$INSTDIR\merotron.exe"
+; The installer runs elevated; the program it offers to start must not.
+; Explorer starts it with the user's own rights.
+!define MUI_FINISHPAGE_RUN
+!define MUI_FINISHPAGE_RUN_FUNCTION StartAsUser
 !insertmacro MUI_PAGE_DIRECTORY
 !insertmacro MUI_PAGE_INSTFILES
 !insertmacro MUI_PAGE_FINISH
 !insertmacro MUI_UNPAGE_CONFIRM
 !insertmacro MUI_UNPAGE_INSTFILES
 !insertmacro MUI_LANGUAGE "Polish"
+
+Function StartAsUser
+  Exec '"$WINDIR\explorer.exe" "$INSTDIR\merotron.exe"'
+FunctionEnd
 
 Function .onInit
   SetShellVarContext all
