@@ -2,6 +2,7 @@
 #include "form1.h"
 
 #include "category_picture.h"
+#include "exit_question.h"
 #include "form1_geometry.h"
 #include "frm_about.h"
 #include "input_box.h"
@@ -17,7 +18,6 @@
 #include <QLabel>
 #include <QLocale>
 #include <QMenuBar>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -242,14 +242,8 @@ void Form1::Command1_Click() {
 }
 
 void Form1::mnuPlikWyj_Click() {
-    QMessageBox question(QMessageBox::Question, "Potwierdź", "Wyjść?", QMessageBox::Yes | QMessageBox::No,
-                         this);
-    // Set here so the question reads right even without the toolkit's
-    // Polish translations.
-    question.button(QMessageBox::Yes)->setText("Tak");
-    question.button(QMessageBox::No)->setText("Nie");
-    question.setDefaultButton(QMessageBox::Yes);
-    if (question.exec() == QMessageBox::Yes) endProgram();
+    ExitQuestion question(this);
+    if (question.askedAndConfirmed()) endProgram();
 }
 
 void Form1::mnuPomocO_Click() {

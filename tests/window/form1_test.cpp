@@ -24,6 +24,8 @@ class Form1Test : public QObject {
     void arrowsMoveAmongVisibleSlots();
     void exitQuestionAnsweredNoKeepsEverything();
     void exitQuestionAnsweredYesEnds();
+    void exitQuestionEndsOnlyWithAnAnswer_data();
+    void exitQuestionEndsOnlyWithAnAnswer();
     void numbersBeyondTheRangeShowAMessage();
 };
 
@@ -266,7 +268,8 @@ void Form1Test::exitQuestionAnsweredNoKeepsEverything() {
         QCOMPARE(box->text(), QString("Wyjść?"));
         QCOMPARE(box->icon(), QMessageBox::Question);
         QCOMPARE(box->buttons().size(), 2);
-        QCOMPARE(box->defaultButton()->text(), QString("Tak"));
+        QCOMPARE(box->defaultButton()->text(), QString("&Tak"));
+        QCOMPARE(box->button(QMessageBox::No)->text(), QString("&Nie"));
         box->button(QMessageBox::No)->click();
     });
     d.window->close();
@@ -285,6 +288,50 @@ void Form1Test::exitQuestionAnsweredYesEnds() {
         [](QWidget* modal) { qobject_cast<QMessageBox*>(modal)->button(QMessageBox::Yes)->click(); });
     d.find<QAction>("mnuPlikWyj")->trigger();
     QCOMPARE(ended, 1);
+}
+
+// Escape, a close request and a rejection leave the question open; then a
+// key answers it. An unanswered question is closed by "Nie" after a while,
+// so that a failure cannot hang the test.
+void Form1Test::exitQuestionEndsOnlyWithAnAnswer_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<bool>("ends");
+    QTest::newRow("T answers Tak") << int(Qt::Key_T) << int(Qt::NoModifier) << true;
+    QTest::newRow("N answers Nie") << int(Qt::Key_N) << int(Qt::NoModifier) << false;
+    QTest::newRow("Alt+T answers Tak") << int(Qt::Key_T) << int(Qt::AltModifier) << true;
+    QTest::newRow("Alt+N answers Nie") << int(Qt::Key_N) << int(Qt::AltModifier) << false;
+    QTest::newRow("Enter takes the default, Tak") << int(Qt::Key_Return) << int(Qt::NoModifier) << true;
+}
+
+void Form1Test::exitQuestionEndsOnlyWithAnAnswer() {
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(bool, ends);
+    WindowDriver d;
+    int ended = 0;
+    bool answered = true;
+    d.window->endProgram = [&] { ++ended; };
+    WindowDriver::whenModalShown([&](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        QVERIFY(box);
+        QVERIFY(QTest::qWaitForWindowActive(box));
+        QTest::keyClick(box, Qt::Key_Escape);
+        box->close();
+        box->reject();
+        QTest::qWait(50);
+        QVERIFY(box->isVisible());
+        QTimer::singleShot(2000, box, [&answered, box] {
+            answered = false;
+            box->button(QMessageBox::No)->click();
+        });
+        QWidget* focus = QApplication::focusWidget();
+        QTest::keyClick(focus ? focus : box, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    });
+    d.find<QAction>("mnuPlikWyj")->trigger();
+    QVERIFY(answered);
+    QCOMPARE(ended, ends ? 1 : 0);
+    QVERIFY(d.window->isVisible());
 }
 
 void Form1Test::numbersBeyondTheRangeShowAMessage() {
