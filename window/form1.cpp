@@ -21,8 +21,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include <limits>
-
 // The artwork lives in this static library; its resources must be
 // registered before the first picture is loaded.
 static void registerArtwork() { Q_INIT_RESOURCE(art); }
@@ -103,23 +101,24 @@ void Form1::buildTextBoxes() {
     Text1 = new InputBox("Text1", Frame1);
     Text1->setObjectName("Text1");
     Text1->setGeometry(scale_.rect(form1::boxLeft, form1::textTop, form1::boxWidth, form1::boxHeight));
-    // A paste is kept whole: the toolkit's default would cut it at 32767 characters.
-    Text1->setMaxLength(std::numeric_limits<int>::max());
-    // Composed input would bypass the key filter.
-    Text1->setAttribute(Qt::WA_InputMethodEnabled, false);
     Text1->installEventFilter(this);
     Text1->setAccessibleName("Wartość do przeliczenia");
     Text1->keyPress = [this](int& keyAscii) {
         model_.Text1_KeyPress(keyAscii);
         render();
     };
-    connect(Text1, &QLineEdit::textChanged, this, [this](const QString& text) {
+    connect(Text1, &LineBox::textChanged, this, [this](const QString& text) {
         if (rendering_) return;
+        // The box holds what the user put there; the model takes it as it
+        // stands and the box is not set again from it.
         model_.panel.Text1.setText(text.toStdString());
+        shownText1_ = model_.panel.Text1.revision();
         render();
     });
 
-    Text2 = new QLineEdit("Text2", Frame2);
+    // Read-only, and without the editing calls for assistive tools: only
+    // the program writes the result.
+    Text2 = new LineBox("Text2", Frame2);
     Text2->setObjectName("Text2");
     Text2->setReadOnly(true);
     Text2->setGeometry(scale_.rect(form1::boxLeft, form1::textTop, form1::boxWidth, form1::boxHeight));
@@ -272,7 +271,10 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
 
 void Form1::forwardSlotSelection(int number, bool checked) {
     if (rendering_ || !checked) return;
-    model_.panel.select(number);
+    // However the pick arrived (mouse, keys, an assistive tool's toggle), a
+    // slot the user cannot choose is refused and the model's choice shown
+    // again.
+    model_.panel.selectByUser(number);
     render();
 }
 
@@ -306,10 +308,15 @@ void Form1::render() {
         // The selected slot is its side's one tab stop; arrows move within.
         option->setFocusPolicy(slot.selected ? Qt::StrongFocus : Qt::ClickFocus);
     }
-    const QString input = fromModel(panel.Text1.text());
-    if (Text1->text() != input) Text1->setText(input);
-    const QString result = fromModel(panel.Text2.text());
-    if (Text2->text() != result) Text2->setText(result);
+    // Only a text the model changed is converted and set again.
+    if (panel.Text1.revision() != shownText1_) {
+        Text1->setText(fromModel(panel.Text1.text()));
+        shownText1_ = panel.Text1.revision();
+    }
+    if (panel.Text2.revision() != shownText2_) {
+        Text2->setText(fromModel(panel.Text2.text()));
+        shownText2_ = panel.Text2.revision();
+    }
     for (std::size_t i = 0; i < mnuMiaraM.size(); ++i)
         mnuMiaraM[i]->setChecked(model_.measureChecked[i]);
     rendering_ = false;

@@ -156,7 +156,7 @@ void Form1Test::pastedTextIsNotFiltered() {
 void Form1Test::toolkitKeysStillEdit() {
     WindowDriver d;
     d.typeInput("1234");
-    QLineEdit* input = d.text(1);
+    LineBox* input = d.text(1);
     QTest::keyClick(input, Qt::Key_Home);
     QTest::keyClick(input, Qt::Key_Delete);
     QCOMPARE(input->text(), QString("234"));

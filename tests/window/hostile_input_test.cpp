@@ -22,7 +22,7 @@ namespace {
 
 // Replaces the input box's text with a paste, as Ctrl+V does it.
 void paste(const WindowDriver& d, const QString& text) {
-    QLineEdit* input = d.text(1);
+    LineBox* input = d.text(1);
     input->setFocus();
     input->selectAll();
     QTest::keyClick(input, Qt::Key_Backspace);
