@@ -4,6 +4,7 @@
 #include "category_picture.h"
 #include "exit_question.h"
 #include "form1_geometry.h"
+#include "frame_accessible.h"
 #include "frm_about.h"
 #include "input_box.h"
 #include "layout_scale.h"
@@ -42,6 +43,7 @@ Form1::Form1(QWidget* parent)
                               Qt::WindowCloseButtonHint),
       scale_(mainWindowScale()) {
     registerArtwork();
+    installFrameAccessibility();
     endProgram = [] { QCoreApplication::exit(0); };
     setObjectName("Form1");
     setWindowTitle("Form1");
@@ -298,16 +300,20 @@ void Form1::render() {
     setWindowTitle(fromModel(panel.caption));
     renderList(Combo1, panel.Combo1);
     renderList(Combo2, panel.Combo2);
+    bool shownChanged[2] = {false, false};
     for (int number = 1; number <= 2 * measures::slotsPerSide; ++number) {
         const measures::UnitSlot& slot = panel.Option(number);
         QRadioButton* option = options_[static_cast<std::size_t>(number - 1)];
         option->setText(fromModel(slot.caption));
         if (slot.selected) option->setChecked(true);
+        if (option->isHidden() == slot.visible) shownChanged[number > measures::slotsPerSide] = true;
         option->setVisible(slot.visible);
         option->setEnabled(slot.enabled);
         // The selected slot is its side's one tab stop; arrows move within.
         option->setFocusPolicy(slot.selected ? Qt::StrongFocus : Qt::ClickFocus);
     }
+    if (shownChanged[0]) frameChildrenChanged(Frame1);
+    if (shownChanged[1]) frameChildrenChanged(Frame2);
     // Only a text the model changed is converted and set again.
     if (panel.Text1.revision() != shownText1_) {
         Text1->setText(fromModel(panel.Text1.text()));
