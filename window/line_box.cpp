@@ -62,6 +62,18 @@ CharClass classOf(QChar c) {
 
 bool userMoves(const QKeyEvent* event, QKeySequence::StandardKey key) { return event->matches(key); }
 
+bool isChord(const QKeyEvent* event, QKeyCombination chord) { return event->keyCombination() == chord; }
+
+// Ctrl+Z, Ctrl+Y and Ctrl+Shift+Z on every platform, besides its own keys.
+bool isUndo(const QKeyEvent* event) {
+    return event->matches(QKeySequence::Undo) || isChord(event, Qt::ControlModifier | Qt::Key_Z);
+}
+
+bool isRedo(const QKeyEvent* event) {
+    return event->matches(QKeySequence::Redo) || isChord(event, Qt::ControlModifier | Qt::Key_Y) ||
+           isChord(event, Qt::ControlModifier | Qt::ShiftModifier | Qt::Key_Z);
+}
+
 } // namespace
 
 LineBox::LineBox(const QString& text, QWidget* parent) : QWidget(parent), text_(text) {
@@ -513,6 +525,7 @@ bool LineBox::claimsShortcut(const QKeyEvent* event) const {
     if (readOnly_) return false;
     for (QKeySequence::StandardKey key : editing)
         if (event->matches(key)) return true;
+    if (isUndo(event) || isRedo(event)) return true;
     const Qt::KeyboardModifiers plain = event->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
     return plain == Qt::NoModifier && (event->key() == Qt::Key_Backspace || !typedText(*event).isEmpty());
 }
@@ -533,10 +546,10 @@ void LineBox::keyPressEvent(QKeyEvent* event) {
         paste();
     else if (event->matches(QKeySequence::Cut))
         cut();
-    else if (event->matches(QKeySequence::Undo))
-        undo();
-    else if (event->matches(QKeySequence::Redo))
+    else if (isRedo(event))
         redo();
+    else if (isUndo(event))
+        undo();
     else if (deleteByKey(event))
         ;
     else if (const QString typed = typedText(*event); !typed.isEmpty())
