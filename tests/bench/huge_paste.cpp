@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What a huge paste costs in the real window, offscreen: three pastes of
-// 10 MiB over the whole input (Ctrl+A, Ctrl+V), then Enter and Backspace.
-// Each step is timed until the window has handled it and painted itself;
-// memory is the resident size after the steps and the peak of the process.
+// 10 MiB over the whole input (Ctrl+A, Ctrl+V), then Enter, Backspace and a
+// typed digit; then the copy path, which puts the whole input into the
+// result box. Each step is timed until the window has handled it and
+// painted itself; memory is the resident size after the steps and the peak
+// of the process.
 // Usage: huge_paste [MiB per paste, default 10]
 #include "form1.h"
 
@@ -12,6 +14,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLocale>
+#include <QRadioButton>
 #include <QTest>
 
 #include <cstdio>
@@ -75,12 +78,29 @@ int main(int argc, char* argv[]) {
     const double typeMs = millisecondsFor(window, [&] { QTest::keyClick(input, Qt::Key_5); });
     std::printf("a typed digit      %8.1f ms\n", typeMs);
 
+    // Temperature, Fahrenheit on both sides: the result is the input itself.
+    QTest::keyClick(&window, Qt::Key_T, Qt::ControlModifier);
+    window.findChild<QRadioButton*>("Option3")->click();
+    window.findChild<QRadioButton*>("Option11")->click();
+    input->setFocus();
+    QApplication::clipboard()->setText(QString(mebibytes << 20, QChar('4')));
+    const double copyPasteMs = millisecondsFor(window, [&] {
+        QTest::keyClick(input, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(input, Qt::Key_V, Qt::ControlModifier);
+    });
+    std::printf("paste, copy path   %8.1f ms\n", copyPasteMs);
+    const double copyMs = millisecondsFor(window, [&] { QTest::keyClick(input, Qt::Key_Return); });
+    std::printf("Enter, copy path   %8.1f ms  (%lld characters in the result box)\n", copyMs,
+                static_cast<long long>(result->text().size()));
+
     QApplication::clipboard()->clear();
-    const double textMiB = static_cast<double>(input->text().size()) * 2 / (1 << 20);
+    // Both boxes now hold the text, in UTF-16.
+    const double textMiB = static_cast<double>(input->text().size() + result->text().size()) * 2 / (1 << 20);
     const double endMiB = memoryMiB("VmRSS:");
     std::printf("resident at start  %8.1f MiB\n", startMiB);
-    std::printf("resident at end    %8.1f MiB  (%.1f MiB above the start; the text itself is %.1f MiB)\n",
-                endMiB, endMiB - startMiB, textMiB);
+    std::printf(
+        "resident at end    %8.1f MiB  (%.1f MiB above the start; the texts themselves are %.1f MiB)\n",
+        endMiB, endMiB - startMiB, textMiB);
     std::printf("peak resident      %8.1f MiB  (%.1f MiB above the start)\n", memoryMiB("VmHWM:"),
                 memoryMiB("VmHWM:") - startMiB);
     return 0;
