@@ -60,8 +60,6 @@ CharClass classOf(QChar c) {
     return CharClass::Separator;
 }
 
-bool userMoves(const QKeyEvent* event, QKeySequence::StandardKey key) { return event->matches(key); }
-
 bool isChord(const QKeyEvent* event, QKeyCombination chord) { return event->keyCombination() == chord; }
 
 // Ctrl+Z, Ctrl+Y and Ctrl+Shift+Z on every platform, besides its own keys.
@@ -108,7 +106,6 @@ void LineBox::setText(const QString& text) {
 void LineBox::setReadOnly(bool readOnly) {
     if (readOnly_ == readOnly) return;
     readOnly_ = readOnly;
-    setAttribute(Qt::WA_InputMethodEnabled, false);
     if (QAccessible::isActive()) {
         QAccessible::State state;
         state.readOnly = true;
@@ -405,17 +402,20 @@ qsizetype LineBox::startShowingUpTo(qsizetype end) const {
     return base + start;
 }
 
-void LineBox::scrollToCursor() {
-    if (scrollStart_ > text_.size()) scrollStart_ = text_.size();
-    if (cursor_ < scrollStart_) {
-        scrollStart_ = cursor_;
-    } else {
-        layOut();
-        const QTextLine line = layout_.lineAt(0);
-        const qsizetype inSlice = cursor_ - scrollStart_;
-        if (inSlice > layoutLength_ || line.cursorToX(static_cast<int>(inSlice)) > visibleWidth())
-            scrollStart_ = startShowingUpTo(cursor_);
+void LineBox::bringIntoView(qsizetype position) {
+    if (position < scrollStart_) {
+        scrollStart_ = position;
+        return;
     }
+    layOut();
+    const qsizetype inSlice = position - scrollStart_;
+    if (inSlice > layoutLength_ || layout_.lineAt(0).cursorToX(static_cast<int>(inSlice)) > visibleWidth())
+        scrollStart_ = startShowingUpTo(position);
+}
+
+void LineBox::scrollToCursor() {
+    scrollStart_ = std::min(scrollStart_, text_.size());
+    bringIntoView(cursor_);
     // No empty room at the right while text lies hidden at the left.
     if (scrollStart_ > 0) {
         layOut();
@@ -426,15 +426,7 @@ void LineBox::scrollToCursor() {
 }
 
 void LineBox::showPosition(qsizetype position) {
-    const qsizetype target = std::clamp<qsizetype>(position, 0, text_.size());
-    if (target < scrollStart_) {
-        scrollStart_ = target;
-    } else {
-        layOut();
-        if (target - scrollStart_ > layoutLength_ ||
-            layout_.lineAt(0).cursorToX(static_cast<int>(target - scrollStart_)) > visibleWidth())
-            scrollStart_ = startShowingUpTo(target);
-    }
+    bringIntoView(std::clamp<qsizetype>(position, 0, text_.size()));
     update();
 }
 
@@ -563,42 +555,61 @@ void LineBox::keyPressEvent(QKeyEvent* event) {
 }
 
 bool LineBox::moveByKey(const QKeyEvent* event) {
-    if (userMoves(event, QKeySequence::MoveToNextChar)) {
-        moveCursor(hasSelectedText() ? selectionEnd() : nextCharPosition(cursor_), false);
-    } else if (userMoves(event, QKeySequence::MoveToPreviousChar)) {
-        moveCursor(hasSelectedText() ? selectionStart() : previousCharPosition(cursor_), false);
-    } else if (userMoves(event, QKeySequence::SelectNextChar)) {
-        moveCursor(nextCharPosition(cursor_), true);
-    } else if (userMoves(event, QKeySequence::SelectPreviousChar)) {
-        moveCursor(previousCharPosition(cursor_), true);
-    } else if (userMoves(event, QKeySequence::MoveToNextWord)) {
-        moveCursor(nextWordPosition(cursor_), false);
-    } else if (userMoves(event, QKeySequence::MoveToPreviousWord)) {
-        moveCursor(previousWordPosition(cursor_), false);
-    } else if (userMoves(event, QKeySequence::SelectNextWord)) {
-        moveCursor(nextWordPosition(cursor_), true);
-    } else if (userMoves(event, QKeySequence::SelectPreviousWord)) {
-        moveCursor(previousWordPosition(cursor_), true);
-    } else if (userMoves(event, QKeySequence::MoveToStartOfLine) ||
-               userMoves(event, QKeySequence::MoveToStartOfBlock) ||
-               userMoves(event, QKeySequence::MoveToStartOfDocument)) {
-        moveCursor(0, false);
-    } else if (userMoves(event, QKeySequence::MoveToEndOfLine) ||
-               userMoves(event, QKeySequence::MoveToEndOfBlock) ||
-               userMoves(event, QKeySequence::MoveToEndOfDocument)) {
-        moveCursor(text_.size(), false);
-    } else if (userMoves(event, QKeySequence::SelectStartOfLine) ||
-               userMoves(event, QKeySequence::SelectStartOfBlock) ||
-               userMoves(event, QKeySequence::SelectStartOfDocument)) {
-        moveCursor(0, true);
-    } else if (userMoves(event, QKeySequence::SelectEndOfLine) ||
-               userMoves(event, QKeySequence::SelectEndOfBlock) ||
-               userMoves(event, QKeySequence::SelectEndOfDocument)) {
-        moveCursor(text_.size(), true);
-    } else {
-        return false;
+    enum class To { NextChar, PreviousChar, NextWord, PreviousWord, Start, End };
+    struct Move {
+        QKeySequence::StandardKey key;
+        To to;
+        bool mark;
+    };
+    static constexpr Move moves[] = {
+        {QKeySequence::MoveToNextChar,        To::NextChar,     false},
+        {QKeySequence::MoveToPreviousChar,    To::PreviousChar, false},
+        {QKeySequence::SelectNextChar,        To::NextChar,     true },
+        {QKeySequence::SelectPreviousChar,    To::PreviousChar, true },
+        {QKeySequence::MoveToNextWord,        To::NextWord,     false},
+        {QKeySequence::MoveToPreviousWord,    To::PreviousWord, false},
+        {QKeySequence::SelectNextWord,        To::NextWord,     true },
+        {QKeySequence::SelectPreviousWord,    To::PreviousWord, true },
+        {QKeySequence::MoveToStartOfLine,     To::Start,        false},
+        {QKeySequence::MoveToStartOfBlock,    To::Start,        false},
+        {QKeySequence::MoveToStartOfDocument, To::Start,        false},
+        {QKeySequence::MoveToEndOfLine,       To::End,          false},
+        {QKeySequence::MoveToEndOfBlock,      To::End,          false},
+        {QKeySequence::MoveToEndOfDocument,   To::End,          false},
+        {QKeySequence::SelectStartOfLine,     To::Start,        true },
+        {QKeySequence::SelectStartOfBlock,    To::Start,        true },
+        {QKeySequence::SelectStartOfDocument, To::Start,        true },
+        {QKeySequence::SelectEndOfLine,       To::End,          true },
+        {QKeySequence::SelectEndOfBlock,      To::End,          true },
+        {QKeySequence::SelectEndOfDocument,   To::End,          true },
+    };
+    for (const Move& move : moves) {
+        if (!event->matches(move.key)) continue;
+        // An arrow without Shift ends a selection at its edge.
+        const bool collapse = !move.mark && hasSelectedText();
+        switch (move.to) {
+        case To::NextChar:
+            moveCursor(collapse ? selectionEnd() : nextCharPosition(cursor_), move.mark);
+            break;
+        case To::PreviousChar:
+            moveCursor(collapse ? selectionStart() : previousCharPosition(cursor_), move.mark);
+            break;
+        case To::NextWord:
+            moveCursor(nextWordPosition(cursor_), move.mark);
+            break;
+        case To::PreviousWord:
+            moveCursor(previousWordPosition(cursor_), move.mark);
+            break;
+        case To::Start:
+            moveCursor(0, move.mark);
+            break;
+        case To::End:
+            moveCursor(text_.size(), move.mark);
+            break;
+        }
+        return true;
     }
-    return true;
+    return false;
 }
 
 bool LineBox::deleteByKey(const QKeyEvent* event) {

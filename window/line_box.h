@@ -131,6 +131,7 @@ class LineBox : public QWidget {
 
     void layOut() const;
     qsizetype startShowingUpTo(qsizetype end) const;
+    void bringIntoView(qsizetype position);
     void scrollToCursor();
     void restartBlink();
 

@@ -78,6 +78,10 @@ int main(int argc, char* argv[]) {
     const double typeMs = millisecondsFor(window, [&] { QTest::keyClick(input, Qt::Key_5); });
     std::printf("a typed digit      %8.1f ms\n", typeMs);
 
+    std::printf("resident after it  %8.1f MiB  (%.1f MiB above the start; the text itself is %.1f MiB)\n",
+                memoryMiB("VmRSS:"), memoryMiB("VmRSS:") - startMiB,
+                static_cast<double>(input->text().size()) * 2 / (1 << 20));
+
     // Temperature, Fahrenheit on both sides: the result is the input itself.
     QTest::keyClick(&window, Qt::Key_T, Qt::ControlModifier);
     window.findChild<QRadioButton*>("Option3")->click();
