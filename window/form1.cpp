@@ -43,7 +43,6 @@ Form1::Form1(QWidget* parent)
                               Qt::WindowCloseButtonHint),
       scale_(mainWindowScale()) {
     registerArtwork();
-    installFrameAccessibility();
     endProgram = [] { QCoreApplication::exit(0); };
     setObjectName("Form1");
     setWindowTitle("Form1");
@@ -93,6 +92,7 @@ void Form1::nameList(QComboBox* list, const QString& name) {
 }
 
 QGroupBox* Form1::buildFrame(const char* name, const char* title, int left) {
+    installFrameAccessibility();
     auto* frame = new QGroupBox(title, centralWidget());
     frame->setObjectName(name);
     frame->setGeometry(scale_.rect(left, form1::frameTop, form1::frameWidth, form1::frameHeight));
