@@ -109,12 +109,15 @@ void HostileInputTest::theCopyPathGivesTheInputWhole_data() {
     QTest::addColumn<int>("shortcut");
     QTest::addColumn<QString>("system");
     QTest::addColumn<QString>("unit");
+    QTest::addColumn<QString>("otherUnit");
     QTest::addColumn<int>("length");
     for (int length : {32768, 100000, 1 << 21}) {
         QTest::addRow("temperature, %d characters", length)
-            << int(Qt::Key_T) << QString() << "stopnie Fahrenheita" << length;
+            << int(Qt::Key_T) << QString() << "stopnie Fahrenheita"
+            << "Kelwiny" << length;
         QTest::addRow("road distances, %d characters", length)
-            << int(Qt::Key_D) << QString::fromUtf8("drożne") << "mile francuskie" << length;
+            << int(Qt::Key_D) << QString::fromUtf8("drożne") << "mile francuskie"
+            << "mile polskie" << length;
     }
 }
 
@@ -122,6 +125,7 @@ void HostileInputTest::theCopyPathGivesTheInputWhole() {
     QFETCH(int, shortcut);
     QFETCH(QString, system);
     QFETCH(QString, unit);
+    QFETCH(QString, otherUnit);
     QFETCH(int, length);
     WindowDriver d;
     QTest::keyClick(d.window.get(), Qt::Key(shortcut), Qt::ControlModifier);
@@ -143,6 +147,13 @@ void HostileInputTest::theCopyPathGivesTheInputWhole() {
     QTest::keyClick(d.text(2), Qt::Key_C, Qt::ControlModifier);
     QVERIFY(QApplication::clipboard()->text() == input);
     QVERIFY(d.text(1)->text() == input);
+
+    // A pick leaves the result; the box is not set again, so the cursor
+    // stays where the user put it.
+    QTest::keyClick(d.text(2), Qt::Key_Home);
+    d.choose(2, otherUnit);
+    QVERIFY(d.text(2)->text() == input);
+    QCOMPARE(d.text(2)->cursorPosition(), 0);
 }
 
 // The default lists stand at polskie against metryczne: a large Polish unit
