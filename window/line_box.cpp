@@ -518,7 +518,9 @@ bool LineBox::claimsShortcut(const QKeyEvent* event) const {
     for (QKeySequence::StandardKey key : editing)
         if (event->matches(key)) return true;
     if (isUndo(event) || isRedo(event)) return true;
-    const Qt::KeyboardModifiers plain = event->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
+    // AltGr arrives on X11 as a group switch: its letters are plain typing.
+    const Qt::KeyboardModifiers plain =
+        event->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier | Qt::GroupSwitchModifier);
     return plain == Qt::NoModifier && (event->key() == Qt::Key_Backspace || !typedText(*event).isEmpty());
 }
 
