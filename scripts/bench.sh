@@ -47,3 +47,8 @@ awk -F, -v bare_kib="$bare_kib" -v program_kib="$program_kib" '
     printf "peak memory (median)   %5.1f MiB / %4.1f MiB = %.2f x  (target at most 1.10 x) %s\n",
       program_kib / 1024, bare_kib / 1024, memory_ratio, verdict(memory_ratio, 1.10)
   }' build-bench/startup.csv
+
+# A huge paste in the real window, offscreen: time per step and memory.
+echo "== A huge paste: three 10 MiB pastes over the input, Enter, Backspace, the copy path"
+cmake --build build-bench -j "$(nproc)" --target huge_paste
+build-bench/tests/bench/huge_paste 10
