@@ -21,6 +21,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 
 #include <limits>
 
@@ -43,7 +44,6 @@ Form1::Form1(QWidget* parent)
     endProgram = [] { QCoreApplication::exit(0); };
     setObjectName("Form1");
     setWindowTitle("Form1");
-    setWindowIcon(artwork::windowIcon());
     model_.panel.decimalSeparator = QLocale().decimalPoint().toStdString();
 
     auto* client = new QWidget(this);
@@ -249,6 +249,7 @@ void Form1::mnuPlikWyj_Click() {
 }
 
 void Form1::mnuPomocO_Click() {
+    setIconOnce();
     frmAbout dialog(this, scale_.factor());
     dialog.exec();
 }
@@ -256,6 +257,20 @@ void Form1::mnuPomocO_Click() {
 void Form1::closeEvent(QCloseEvent* event) {
     event->ignore();
     mnuPlikWyj_Click();
+}
+
+bool Form1::event(QEvent* event) {
+    // The icon is read and handed to the window system once the first frame
+    // is out: on X11, setting it converts every size for the window manager
+    // inside show(), which would hold back the first pixels.
+    if (event->type() == QEvent::Paint && !iconSet_) QTimer::singleShot(0, this, &Form1::setIconOnce);
+    return QMainWindow::event(event);
+}
+
+void Form1::setIconOnce() {
+    if (iconSet_) return;
+    iconSet_ = true;
+    setWindowIcon(artwork::windowIcon());
 }
 
 bool Form1::eventFilter(QObject* watched, QEvent* event) {

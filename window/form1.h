@@ -39,6 +39,7 @@ class Form1 : public QMainWindow {
 
   protected:
     void closeEvent(QCloseEvent* event) override;
+    bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
@@ -54,10 +55,12 @@ class Form1 : public QMainWindow {
     void render();
     void renderList(QComboBox* list, const measures::SystemList& model);
     void forwardSlotSelection(int number, bool checked);
+    void setIconOnce();
 
     measures::MainForm model_;
     TwipScale scale_;
     bool rendering_ = false;
+    bool iconSet_ = false;
 
     QGroupBox* Frame1 = nullptr;
     QGroupBox* Frame2 = nullptr;

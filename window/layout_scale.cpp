@@ -14,6 +14,9 @@
 #include <QStyle>
 
 #include <algorithm>
+#include <array>
+#include <string_view>
+#include <unordered_map>
 
 namespace {
 
@@ -23,19 +26,42 @@ double ratio(int neededPixels, int twips) { return neededPixels * TwipScale::twi
 
 double mainWindowScale() {
     double scale = 1.0;
+
+    // A radio button's size hint is its caption's width plus what the style
+    // adds, which is the same for every caption, and its height is the line
+    // height of the font. So only the widest caption of each slot row needs a
+    // size hint; the others are only shaped, once per distinct caption, and
+    // compared by their advance, which orders them as the size hints do.
     QRadioButton slotProbe;
+    const QFontMetricsF captionMetrics(slotProbe.font());
+    std::unordered_map<std::string_view, qreal> advances;
+    advances.reserve(128);
+    std::array<std::string_view, measures::slotsPerSide> widest{};
+    std::array<qreal, measures::slotsPerSide> widestAdvance;
+    widestAdvance.fill(-1);
     QComboBox listProbe;
     for (const measures::Category& category : measures::categories()) {
         for (const measures::UnitSystem* system : category.systems) {
-            if (!system->listText.empty()) listProbe.addItem(QString::fromUtf8(system->listText));
+            const QString listText = QString::fromUtf8(system->listText);
+            if (!listText.isEmpty() && listProbe.findText(listText) < 0) listProbe.addItem(listText);
             for (std::size_t row = 0; row < system->units.size(); ++row) {
-                slotProbe.setText(QString::fromUtf8(system->units[row].caption));
-                const QSize needed = slotProbe.sizeHint();
-                for (const int* widths : {form1::sourceSlotWidths, form1::targetSlotWidths})
-                    scale = std::max(scale, ratio(needed.width(), widths[row]));
-                scale = std::max(scale, ratio(needed.height(), form1::slotHeight));
+                const std::string_view caption = system->units[row].caption;
+                auto [known, added] = advances.try_emplace(caption, 0.0);
+                if (added) known->second = captionMetrics.horizontalAdvance(QString::fromUtf8(caption));
+                if (known->second > widestAdvance[row]) {
+                    widestAdvance[row] = known->second;
+                    widest[row] = caption;
+                }
             }
         }
+    }
+    for (std::size_t row = 0; row < widest.size(); ++row) {
+        if (widestAdvance[row] < 0) continue;
+        slotProbe.setText(QString::fromUtf8(widest[row]));
+        const QSize needed = slotProbe.sizeHint();
+        for (const int* widths : {form1::sourceSlotWidths, form1::targetSlotWidths})
+            scale = std::max(scale, ratio(needed.width(), widths[row]));
+        scale = std::max(scale, ratio(needed.height(), form1::slotHeight));
     }
     const QSize list = listProbe.sizeHint();
     scale = std::max({scale, ratio(list.width(), form1::boxWidth), ratio(list.height(), form1::boxHeight)});
