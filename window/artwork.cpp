@@ -30,6 +30,8 @@ QPixmap readPng(const QString& path) {
     return QPixmap::fromImage(reader.read());
 }
 
+constexpr int largestWindowIcon = 128;
+
 int renderedSizeFor(int devicePixels) {
     const int* const end = std::end(art::pictureSizes);
     const int* const larger = std::lower_bound(std::begin(art::pictureSizes), end, devicePixels);
@@ -49,9 +51,11 @@ QPixmap picture(const QString& name, int devicePixels) {
 QIcon windowIcon() {
     ensureRegistered();
     // Not QIcon::addFile, which has every image plugin look at the data.
+    // Window managers show a window's icon at most 128 pixels large; the
+    // 256-pixel rendering is for the icon theme and would only cost memory.
     QIcon icon;
     for (int size : art::iconSizes)
-        icon.addPixmap(readPng(QStringLiteral(":/art/icon/%1.png").arg(size)));
+        if (size <= largestWindowIcon) icon.addPixmap(readPng(QStringLiteral(":/art/icon/%1.png").arg(size)));
     return icon;
 }
 

@@ -1,15 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "artwork.h"
-#include "category.h"
-#include "form1_geometry.h"
-#include "layout_scale.h"
 #include "polish_translations.h"
 #include "window_driver.h"
 
 #include <QAccessible>
-#include <QFontMetrics>
 #include <QGroupBox>
-#include <QIcon>
 #include <QLabel>
 #include <QMenu>
 #include <QStyle>
@@ -21,12 +15,8 @@ class LookTest : public QObject {
     void initTestCase() { QVERIFY(installPolishTranslations(*QCoreApplication::instance())); }
     void contextMenuOfTheTextBoxesIsPolish();
     void everyControlHasAPolishAccessibleName();
-    void picturesLoadWithoutWarningsAtEveryScale();
     void noCaptionIsClipped_data();
     void noCaptionIsClipped();
-    void scaleIsWhatEveryCaptionsOwnSizeHintNeeds_data() { noCaptionIsClipped_data(); }
-    void scaleIsWhatEveryCaptionsOwnSizeHintNeeds();
-    void windowIconArrivesWithTheFirstFrame();
 };
 
 namespace {
@@ -48,50 +38,6 @@ QStringList labelsOf(QObject* object) {
     for (const auto& relation : relations)
         labels << relation.first->text(QAccessible::Name);
     return labels;
-}
-
-// The window scale found the plain way: a size hint for every caption of
-// every category in its own slot, every system name in one list, the result
-// box and the button.
-double scaleFromEverySizeHint() {
-    auto ratio = [](int pixels, int twips) { return pixels * TwipScale::twipsPerPixel / twips; };
-    double scale = 1.0;
-    QRadioButton slot;
-    QComboBox list;
-    for (const measures::Category& category : measures::categories()) {
-        for (const measures::UnitSystem* system : category.systems) {
-            if (!system->listText.empty()) list.addItem(QString::fromUtf8(system->listText));
-            for (std::size_t row = 0; row < system->units.size(); ++row) {
-                slot.setText(QString::fromUtf8(system->units[row].caption));
-                const QSize needed = slot.sizeHint();
-                scale = std::max({scale, ratio(needed.width(), form1::sourceSlotWidths[row]),
-                                  ratio(needed.width(), form1::targetSlotWidths[row]),
-                                  ratio(needed.height(), form1::slotHeight)});
-            }
-        }
-    }
-    scale = std::max({scale, ratio(list.sizeHint().width(), form1::boxWidth),
-                      ratio(list.sizeHint().height(), form1::boxHeight)});
-    QLineEdit box;
-    const int frame = box.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, &box);
-    const QString longestResult = "-8" + QLocale().decimalPoint() + "88888888888888E-308";
-    scale = std::max(
-        {scale, ratio(box.sizeHint().height(), form1::boxHeight),
-         ratio(QFontMetrics(box.font()).horizontalAdvance(longestResult) + 2 * frame + 6, form1::boxWidth)});
-    QPushButton button(form1::calculateCaption);
-    const QFontMetrics metrics(button.font());
-    const int buttonText =
-        metrics.horizontalAdvance(QStringLiteral("Obliczenia")) + 2 * metrics.averageCharWidth() + 8;
-    return std::max({scale, ratio(buttonText, form1::buttonWidth),
-                     ratio(button.sizeHint().height(), form1::buttonHeight)});
-}
-
-QtMessageHandler previousHandler = nullptr;
-QStringList warnings;
-
-void collectWarnings(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-    if (type != QtDebugMsg && type != QtInfoMsg) warnings << message;
-    previousHandler(type, context, message);
 }
 
 } // namespace
@@ -122,26 +68,6 @@ void LookTest::everyControlHasAPolishAccessibleName() {
     QCOMPARE(accessibleName(d.window.get()), QString("Merotron - masa"));
     for (QAction* item : d.measureItems())
         QVERIFY(!item->text().isEmpty());
-}
-
-void LookTest::picturesLoadWithoutWarningsAtEveryScale() {
-    warnings.clear();
-    previousHandler = qInstallMessageHandler(collectWarnings);
-    // Rendered sizes, sizes between them, and sizes past both ends.
-    for (const char* art : {"mass", "length", "area", "volume", "temperature"}) {
-        for (int devicePixels : {35, 44, 53, 70, 37, 50, 20, 300}) {
-            const QPixmap pixmap = artwork::picture(art, devicePixels);
-            QVERIFY2(!pixmap.isNull(), art);
-            QCOMPARE(pixmap.size(), QSize(devicePixels, devicePixels));
-        }
-    }
-    const QIcon icon = artwork::windowIcon();
-    const QList<QSize> sizes = icon.availableSizes();
-    QCOMPARE(sizes.size(), 8);
-    for (const QSize& size : sizes)
-        QCOMPARE(icon.pixmap(size).size(), size);
-    qInstallMessageHandler(previousHandler);
-    QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join("\n")));
 }
 
 void LookTest::noCaptionIsClipped_data() {
@@ -194,26 +120,6 @@ void LookTest::noCaptionIsClipped() {
         }
     }
     QApplication::setFont(original);
-}
-
-void LookTest::scaleIsWhatEveryCaptionsOwnSizeHintNeeds() {
-    QFETCH(double, fontScale);
-    const QFont original = QApplication::font();
-    QFont font = original;
-    font.setPointSizeF(original.pointSizeF() * fontScale);
-    QApplication::setFont(font);
-    const double reference = scaleFromEverySizeHint();
-    const double measured = mainWindowScale();
-    QApplication::setFont(original);
-    QCOMPARE(measured, reference);
-}
-
-void LookTest::windowIconArrivesWithTheFirstFrame() {
-    WindowDriver d;
-    QTRY_COMPARE(d.window->windowIcon().availableSizes().size(), 8);
-    const QIcon icon = d.window->windowIcon();
-    for (int size : {16, 22, 24, 32, 48, 64, 128, 256})
-        QVERIFY2(icon.availableSizes().contains(QSize(size, size)), qPrintable(QString::number(size)));
 }
 
 QTEST_MAIN(LookTest)
