@@ -30,7 +30,7 @@ QPixmap readPng(const QString& path) {
     return QPixmap::fromImage(reader.read());
 }
 
-constexpr int largestWindowIcon = 128;
+constexpr int largestWindowIcon = 64;
 
 int renderedSizeFor(int devicePixels) {
     const int* const end = std::end(art::pictureSizes);
@@ -43,7 +43,7 @@ int renderedSizeFor(int devicePixels) {
 QPixmap picture(const QString& name, int devicePixels) {
     ensureRegistered();
     const int rendered = renderedSizeFor(devicePixels);
-    QPixmap pixmap = readPng(QStringLiteral(":/art/%1/%2.png").arg(name).arg(rendered));
+    QPixmap pixmap = readPng(QStringLiteral(":/art/%1/%2.png").arg(rendered).arg(name));
     if (pixmap.isNull() || rendered == devicePixels) return pixmap;
     return pixmap.scaled(devicePixels, devicePixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
@@ -51,8 +51,9 @@ QPixmap picture(const QString& name, int devicePixels) {
 QIcon windowIcon() {
     ensureRegistered();
     // Not QIcon::addFile, which has every image plugin look at the data.
-    // Window managers show a window's icon at most 128 pixels large; the
-    // 256-pixel rendering is for the icon theme and would only cost memory.
+    // The window manager gets the sizes of window icons, up to 64 pixels;
+    // the larger renderings are for the icon theme, which desktops use for
+    // anything larger, and would only cost memory here.
     QIcon icon;
     for (int size : art::iconSizes)
         if (size <= largestWindowIcon) icon.addPixmap(readPng(QStringLiteral(":/art/icon/%1.png").arg(size)));

@@ -14,7 +14,7 @@ namespace artwork {
 // the end of the renderings).
 QPixmap picture(const QString& name, int devicePixels);
 
-// The window icon, with every rendered size up to 128 pixels. Building it
+// The window icon, with every rendered size up to 64 pixels. Building it
 // reads and decodes each of them.
 QIcon windowIcon();
 

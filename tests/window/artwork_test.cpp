@@ -42,7 +42,7 @@ void ArtworkTest::picturesComeAtEverySizeWithoutWarnings() {
         }
     }
     const QIcon icon = artwork::windowIcon();
-    QCOMPARE(icon.availableSizes().size(), 7);
+    QCOMPARE(icon.availableSizes().size(), 6);
     for (const QSize& size : icon.availableSizes())
         QCOMPARE(icon.pixmap(size).size(), size);
     qInstallMessageHandler(previousHandler);
@@ -53,7 +53,7 @@ void ArtworkTest::windowIconArrivesWithTheFirstFrame() {
     WindowDriver d;
     QTRY_VERIFY(!d.window->windowIcon().isNull());
     const QList<QSize> sizes = d.window->windowIcon().availableSizes();
-    for (int size : {16, 22, 24, 32, 48, 64, 128})
+    for (int size : {16, 22, 24, 32, 48, 64})
         QVERIFY2(sizes.contains(QSize(size, size)), qPrintable(QString::number(size)));
 }
 
