@@ -171,7 +171,9 @@ int main(int argc, char* argv[]) {
 
     Form1 window;
     window.show();
-    if (!QTest::qWaitForWindowExposed(&window)) qWarning("main window not shown");
+    // As a window manager would: the new window gets the keyboard.
+    window.activateWindow();
+    if (!QTest::qWaitForWindowActive(&window)) qWarning("main window not active");
     say("window: " + decimal(window.width()) + " x " + decimal(window.height()) + " px, twip scale " +
         decimal(window.scale().factor()));
 
