@@ -7,6 +7,7 @@
 
 #include <QComboBox>
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
@@ -14,55 +15,28 @@
 #include <QStyle>
 
 #include <algorithm>
-#include <array>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 namespace {
 
 double ratio(int neededPixels, int twips) { return neededPixels * TwipScale::twipsPerPixel / twips; }
 
-} // namespace
+// A slot's twips: the narrower of the two sides' slots in its row.
+int slotWidth(std::size_t row) {
+    return std::min(form1::sourceSlotWidths[row], form1::targetSlotWidths[row]);
+}
 
-double mainWindowScale() {
+// What the lists, the result box and the button need.
+double scaleForTheOtherControls() {
     double scale = 1.0;
-
-    // A radio button's size hint is its caption's width plus what the style
-    // adds, which is the same for every caption, and its height is the line
-    // height of the font. So only the widest caption of each slot row needs a
-    // size hint; the others are only shaped, once per distinct caption, and
-    // compared by their advance, which orders them as the size hints do.
-    QRadioButton slotProbe;
-    const QFontMetricsF captionMetrics(slotProbe.font());
-    std::unordered_map<std::string_view, qreal> advances;
-    advances.reserve(128);
-    std::array<std::string_view, measures::slotsPerSide> widest{};
-    std::array<qreal, measures::slotsPerSide> widestAdvance;
-    widestAdvance.fill(-1);
     QComboBox listProbe;
-    for (const measures::Category& category : measures::categories()) {
+    for (const measures::Category& category : measures::categories())
         for (const measures::UnitSystem* system : category.systems) {
             const QString listText = QString::fromUtf8(system->listText);
             if (!listText.isEmpty() && listProbe.findText(listText) < 0) listProbe.addItem(listText);
-            for (std::size_t row = 0; row < system->units.size(); ++row) {
-                const std::string_view caption = system->units[row].caption;
-                auto [known, added] = advances.try_emplace(caption, 0.0);
-                if (added) known->second = captionMetrics.horizontalAdvance(QString::fromUtf8(caption));
-                if (known->second > widestAdvance[row]) {
-                    widestAdvance[row] = known->second;
-                    widest[row] = caption;
-                }
-            }
         }
-    }
-    for (std::size_t row = 0; row < widest.size(); ++row) {
-        if (widestAdvance[row] < 0) continue;
-        slotProbe.setText(QString::fromUtf8(widest[row]));
-        const QSize needed = slotProbe.sizeHint();
-        for (const int* widths : {form1::sourceSlotWidths, form1::targetSlotWidths})
-            scale = std::max(scale, ratio(needed.width(), widths[row]));
-        scale = std::max(scale, ratio(needed.height(), form1::slotHeight));
-    }
     const QSize list = listProbe.sizeHint();
     scale = std::max({scale, ratio(list.width(), form1::boxWidth), ratio(list.height(), form1::boxHeight)});
 
@@ -81,7 +55,87 @@ double mainWindowScale() {
     const QFontMetrics metrics(buttonProbe.font());
     const int buttonText =
         metrics.horizontalAdvance(QStringLiteral("Obliczenia")) + 2 * metrics.averageCharWidth() + 8;
-    scale = std::max({scale, ratio(buttonText, form1::buttonWidth),
-                      ratio(buttonProbe.sizeHint().height(), form1::buttonHeight)});
+    return std::max({scale, ratio(buttonText, form1::buttonWidth),
+                     ratio(buttonProbe.sizeHint().height(), form1::buttonHeight)});
+}
+
+// A caption's width from the advances of its characters, each character
+// measured once: what shaping gives but for kerning and ligatures, which
+// change a caption's width by a few hundredths at most. Captions with marks
+// or characters outside the basic plane are shaped.
+class CaptionEstimate {
+  public:
+    explicit CaptionEstimate(const QFont& font) : metrics_(font) {}
+
+    qreal operator()(const QString& caption) {
+        qreal width = 0;
+        for (QChar c : caption) {
+            if (c.isSurrogate() || c.isMark()) return metrics_.horizontalAdvance(caption);
+            auto [known, added] = advances_.try_emplace(c.unicode(), 0.0);
+            if (added) known->second = metrics_.horizontalAdvance(c);
+            width += known->second;
+        }
+        return width;
+    }
+
+  private:
+    QFontMetricsF metrics_;
+    std::unordered_map<char16_t, qreal> advances_;
+};
+
+struct Caption {
+    std::size_t row;
+    QString text;
+    qreal estimate; // estimated text width
+};
+
+// A caption whose estimate needs this much less than the largest need found
+// so far cannot be what decides the scale.
+constexpr double estimateMargin = 1.10;
+
+} // namespace
+
+double mainWindowScale() {
+    double scale = scaleForTheOtherControls();
+
+    // Slot captions: every distinct caption of every row, estimated.
+    QRadioButton slotProbe;
+    CaptionEstimate estimate(slotProbe.font());
+    std::vector<Caption> captions;
+    std::vector<std::vector<std::string_view>> seen(measures::slotsPerSide);
+    for (const measures::Category& category : measures::categories())
+        for (const measures::UnitSystem* system : category.systems)
+            for (std::size_t row = 0; row < system->units.size(); ++row) {
+                const std::string_view caption = system->units[row].caption;
+                if (std::find(seen[row].begin(), seen[row].end(), caption) != seen[row].end()) continue;
+                seen[row].push_back(caption);
+                const QString text = QString::fromUtf8(caption);
+                captions.push_back({row, text, estimate(text)});
+            }
+    if (captions.empty()) return scale;
+
+    // A radio button's size hint is its caption's width plus what the style
+    // adds, the same for every caption. Taking a real size hint for every
+    // caption that might decide the scale, most needing first, and stopping
+    // where the estimates fall clearly below what was found gives the scale
+    // the size hints of all captions give, with a few of them.
+    auto sizeHintFor = [&slotProbe](const Caption& caption) {
+        slotProbe.setText(caption.text);
+        return slotProbe.sizeHint();
+    };
+    const QSize first = sizeHintFor(captions.front());
+    const qreal added = first.width() - captions.front().estimate;
+    scale = std::max(scale, ratio(first.height(), form1::slotHeight));
+    auto estimatedNeed = [added](const Caption& caption) {
+        return (caption.estimate + added) * TwipScale::twipsPerPixel / slotWidth(caption.row);
+    };
+    std::sort(captions.begin(), captions.end(),
+              [&](const Caption& a, const Caption& b) { return estimatedNeed(a) > estimatedNeed(b); });
+    for (const Caption& caption : captions) {
+        if (estimatedNeed(caption) * estimateMargin < scale) break;
+        const QSize needed = sizeHintFor(caption);
+        scale = std::max({scale, ratio(needed.width(), slotWidth(caption.row)),
+                          ratio(needed.height(), form1::slotHeight)});
+    }
     return scale;
 }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The window scale is the one the plain way of measuring gives: a size hint
-// for every caption of every category in its own slot.
+// for every caption of every category in its own slot, while the window
+// itself takes size hints only for the captions its estimates put near the
+// top.
 #include "category.h"
 #include "form1_geometry.h"
 #include "layout_scale.h"
@@ -66,17 +68,23 @@ double scaleFromEverySizeHint() {
 
 void LayoutScaleTest::scaleIsWhatEveryCaptionsOwnSizeHintNeeds_data() {
     QTest::addColumn<double>("fontScale");
-    QTest::newRow("smaller font") << 0.8;
-    QTest::newRow("default font") << 1.0;
-    QTest::newRow("font 1.25 times larger") << 1.25;
-    QTest::newRow("font 2 times larger") << 2.0;
+    QTest::addColumn<QString>("family");
+    QTest::newRow("smaller font") << 0.8 << QString();
+    QTest::newRow("default font") << 1.0 << QString();
+    QTest::newRow("font 1.25 times larger") << 1.25 << QString();
+    QTest::newRow("font 2 times larger") << 2.0 << QString();
+    // Kerning that widens some captions.
+    QTest::newRow("serif font") << 1.0 << QStringLiteral("DejaVu Serif");
+    QTest::newRow("serif font 1.25 times larger") << 1.25 << QStringLiteral("DejaVu Serif");
 }
 
 void LayoutScaleTest::scaleIsWhatEveryCaptionsOwnSizeHintNeeds() {
     QFETCH(double, fontScale);
+    QFETCH(QString, family);
     const QFont original = QApplication::font();
     QFont font = original;
     font.setPointSizeF(original.pointSizeF() * fontScale);
+    if (!family.isEmpty()) font.setFamily(family);
     QApplication::setFont(font);
     const double reference = scaleFromEverySizeHint();
     const double measured = mainWindowScale();
