@@ -99,10 +99,13 @@ void ArtworkTest::picturesComeAtEverySizeWithoutWarnings() {
             QCOMPARE(pixmap.size(), QSize(devicePixels, devicePixels));
         }
     }
+    // The window icon offers the small sizes and draws larger ones too, as
+    // the About dialog asks for on a high-resolution screen.
     const QIcon icon = artwork::windowIcon();
-    QCOMPARE(icon.availableSizes().size(), 6);
-    for (const QSize& size : icon.availableSizes())
-        QCOMPARE(icon.pixmap(size).size(), size);
+    QCOMPARE(icon.availableSizes(), QList<QSize>({QSize(16, 16), QSize(22, 22), QSize(24, 24), QSize(32, 32),
+                                                  QSize(48, 48), QSize(64, 64)}));
+    for (int size : {16, 22, 24, 32, 48, 64, 96, 128, 256, 300})
+        QCOMPARE(icon.pixmap(QSize(size, size), 1.0).size(), QSize(size, size));
     qInstallMessageHandler(previousHandler);
     QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join("\n")));
 }
@@ -141,9 +144,7 @@ void ArtworkTest::picturesStandOutOnLightAndDarkWindows() {
 void ArtworkTest::windowIconArrivesWithTheFirstFrame() {
     WindowDriver d;
     QTRY_VERIFY(!d.window->windowIcon().isNull());
-    const QList<QSize> sizes = d.window->windowIcon().availableSizes();
-    for (int size : {16, 22, 24, 32, 48, 64})
-        QVERIFY2(sizes.contains(QSize(size, size)), qPrintable(QString::number(size)));
+    QCOMPARE(d.window->windowIcon().availableSizes().size(), 6);
 }
 
 QTEST_MAIN(ArtworkTest)
