@@ -28,37 +28,6 @@ int slotWidth(std::size_t row) {
     return std::min(form1::sourceSlotWidths[row], form1::targetSlotWidths[row]);
 }
 
-// What the lists, the result box and the button need.
-double scaleForTheOtherControls() {
-    double scale = 1.0;
-    QComboBox listProbe;
-    for (const measures::Category& category : measures::categories())
-        for (const measures::UnitSystem* system : category.systems) {
-            const QString listText = QString::fromUtf8(system->listText);
-            if (!listText.isEmpty() && listProbe.findText(listText) < 0) listProbe.addItem(listText);
-        }
-    const QSize list = listProbe.sizeHint();
-    scale = std::max({scale, ratio(list.width(), form1::boxWidth), ratio(list.height(), form1::boxHeight)});
-
-    // The result box shows the longest text a result can have in full: a
-    // sign, 15 digits, the separator and a three-digit exponent.
-    QLineEdit boxProbe;
-    scale = std::max(scale, ratio(boxProbe.sizeHint().height(), form1::boxHeight));
-    const QString longestResult = "-8" + QLocale().decimalPoint() + "88888888888888E-308";
-    const int frame = boxProbe.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, &boxProbe);
-    const int resultWidth = QFontMetrics(boxProbe.font()).horizontalAdvance(longestResult) + 2 * frame + 6;
-    scale = std::max(scale, ratio(resultWidth, form1::boxWidth));
-
-    // A push button's size hint carries a style minimum width; what must fit
-    // is its caption with the style's margins.
-    QPushButton buttonProbe(form1::calculateCaption);
-    const QFontMetrics metrics(buttonProbe.font());
-    const int buttonText =
-        metrics.horizontalAdvance(QStringLiteral("Obliczenia")) + 2 * metrics.averageCharWidth() + 8;
-    return std::max({scale, ratio(buttonText, form1::buttonWidth),
-                     ratio(buttonProbe.sizeHint().height(), form1::buttonHeight)});
-}
-
 // A caption's width from the advances of its characters, each character
 // measured once: what shaping gives but for kerning and ligatures, which
 // change a caption's width by a few hundredths at most. Captions with marks
@@ -83,15 +52,55 @@ class CaptionEstimate {
     std::unordered_map<char16_t, qreal> advances_;
 };
 
+// A caption whose estimate needs this much less than the largest need found
+// so far cannot be what decides the scale.
+constexpr double estimateMargin = 1.10;
+
+// What the lists, the result box and the button need.
+double scaleForTheOtherControls() {
+    double scale = 1.0;
+    // A list's size hint is its widest entry's width plus what the style
+    // adds: only the entries estimated near the widest go into the probe.
+    QComboBox listProbe;
+    CaptionEstimate estimate(listProbe.font());
+    QStringList names;
+    qreal widest = 0;
+    for (const measures::Category& category : measures::categories())
+        for (const measures::UnitSystem* system : category.systems) {
+            const QString name = QString::fromUtf8(system->listText);
+            if (name.isEmpty() || names.contains(name)) continue;
+            names << name;
+            widest = std::max(widest, estimate(name));
+        }
+    for (const QString& name : names)
+        if (estimate(name) * estimateMargin >= widest) listProbe.addItem(name);
+    const QSize list = listProbe.sizeHint();
+    scale = std::max({scale, ratio(list.width(), form1::boxWidth), ratio(list.height(), form1::boxHeight)});
+
+    // The result box shows the longest text a result can have in full: a
+    // sign, 15 digits, the separator and a three-digit exponent.
+    QLineEdit boxProbe;
+    scale = std::max(scale, ratio(boxProbe.sizeHint().height(), form1::boxHeight));
+    const QString longestResult = "-8" + QLocale().decimalPoint() + "88888888888888E-308";
+    const int frame = boxProbe.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, &boxProbe);
+    const int resultWidth = QFontMetrics(boxProbe.font()).horizontalAdvance(longestResult) + 2 * frame + 6;
+    scale = std::max(scale, ratio(resultWidth, form1::boxWidth));
+
+    // A push button's size hint carries a style minimum width; what must fit
+    // is its caption with the style's margins.
+    QPushButton buttonProbe(form1::calculateCaption);
+    const QFontMetrics metrics(buttonProbe.font());
+    const int buttonText =
+        metrics.horizontalAdvance(QStringLiteral("Obliczenia")) + 2 * metrics.averageCharWidth() + 8;
+    return std::max({scale, ratio(buttonText, form1::buttonWidth),
+                     ratio(buttonProbe.sizeHint().height(), form1::buttonHeight)});
+}
+
 struct Caption {
     std::size_t row;
     QString text;
     qreal estimate; // estimated text width
 };
-
-// A caption whose estimate needs this much less than the largest need found
-// so far cannot be what decides the scale.
-constexpr double estimateMargin = 1.10;
 
 } // namespace
 
