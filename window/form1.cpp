@@ -9,6 +9,7 @@
 #include "frm_about.h"
 #include "input_box.h"
 #include "layout_scale.h"
+#include "menu_bar.h"
 #include "separator_line.h"
 
 #include <QAction>
@@ -22,6 +23,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 
 namespace {
 
@@ -42,7 +44,6 @@ Form1::Form1(QWidget* parent)
     endProgram = [] { QCoreApplication::exit(0); };
     setObjectName("Form1");
     setWindowTitle("Form1");
-    setWindowIcon(artwork::windowIcon());
     model_.panel.decimalSeparator = QLocale().decimalPoint().toStdString();
 
     auto* client = new QWidget(this);
@@ -146,6 +147,7 @@ void Form1::buildPanelSide(QGroupBox* frame, QComboBox*& list, int firstOption) 
 }
 
 void Form1::buildMenus() {
+    setMenuBar(new MenuBar(this));
     QMenu* mnuPlik = menuBar()->addMenu("&Plik");
     mnuPlik->setObjectName("mnuPlik");
     QAction* mnuPlikWyj = mnuPlik->addAction("&Wyjście");
@@ -194,14 +196,14 @@ void Form1::buildPictures() {
 
 void Form1::buildSeparators() {
     // Each separator is a dark line with a light one under it: the etched look.
-    const int rows[4] = {form1::upperSeparatorY, form1::upperSeparatorY, form1::lowerSeparatorY,
-                         form1::lowerSeparatorY};
+    const int rows[2] = {form1::upperSeparatorY, form1::lowerSeparatorY};
     for (int index = 0; index < 4; ++index) {
         const bool dark = index % 2 == 0;
-        auto* line = new SeparatorLine(dark ? QPalette::Dark : QPalette::Light, 1, centralWidget());
+        auto* line = new SeparatorLine(dark ? QPalette::Dark : QPalette::Light,
+                                       dark ? SeparatorLine::Place::First : SeparatorLine::Place::Second,
+                                       centralWidget());
         line->setObjectName(QStringLiteral("Line%1").arg(index + 1));
-        line->move(0, scale_.px(rows[index]) + (dark ? 0 : 1));
-        line->resize(scale_.px(4080), 1);
+        line->place(scale_.px(rows[index / 2]), scale_.px(4080));
         lines_[static_cast<std::size_t>(index)] = line;
     }
 }
@@ -244,6 +246,7 @@ void Form1::mnuPlikWyj_Click() {
 }
 
 void Form1::mnuPomocO_Click() {
+    setIconOnce();
     frmAbout dialog(this, scale_.factor());
     dialog.exec();
 }
@@ -251,6 +254,25 @@ void Form1::mnuPomocO_Click() {
 void Form1::closeEvent(QCloseEvent* event) {
     event->ignore();
     mnuPlikWyj_Click();
+}
+
+bool Form1::event(QEvent* event) {
+    // The icon is read and handed to the window system once the first frame
+    // is out: on X11, setting it converts every size for the window manager
+    // inside show(), which would hold back the first pixels.
+    if (event->type() == QEvent::Paint && !iconSet_) QTimer::singleShot(0, this, &Form1::setIconOnce);
+    const bool handled = QMainWindow::event(event);
+    // Styles draw the focus only once the keyboard has moved it, and showing
+    // a window forgets that it has: show it in Combo1 from the first frame,
+    // as after a Tab, for whoever starts with the keyboard.
+    if (event->type() == QEvent::Show) setAttribute(Qt::WA_KeyboardFocusChange);
+    return handled;
+}
+
+void Form1::setIconOnce() {
+    if (iconSet_) return;
+    iconSet_ = true;
+    setWindowIcon(artwork::windowIcon());
 }
 
 bool Form1::eventFilter(QObject* watched, QEvent* event) {

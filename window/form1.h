@@ -39,6 +39,7 @@ class Form1 : public QMainWindow {
 
   protected:
     void closeEvent(QCloseEvent* event) override;
+    bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
@@ -54,6 +55,7 @@ class Form1 : public QMainWindow {
     void render();
     void renderList(QComboBox* list, const measures::SystemList& model);
     void forwardSlotSelection(int number, bool checked);
+    void setIconOnce();
 
     measures::MainForm model_;
     TwipScale scale_;
@@ -61,6 +63,7 @@ class Form1 : public QMainWindow {
     // The model revisions of the two boxes' texts that the widgets show.
     unsigned long shownText1_ = 0;
     unsigned long shownText2_ = 0;
+    bool iconSet_ = false;
 
     QGroupBox* Frame1 = nullptr;
     QGroupBox* Frame2 = nullptr;
