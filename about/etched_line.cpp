@@ -3,23 +3,42 @@
 
 #include <QPainter>
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 const QColor grey(0x80, 0x80, 0x80);
 const QColor white(0xFF, 0xFF, 0xFF);
+// Two pixels at a scale of 1; the widget is taller so that both lines fit at
+// any scale, wherever its top falls between device pixels.
 constexpr int whiteThickness = 2;
+constexpr int widgetHeight = 2 * whiteThickness;
 
 } // namespace
 
-EtchedLine::EtchedLine(QWidget* parent) : QWidget(parent) { setFixedHeight(whiteThickness); }
+EtchedLine::EtchedLine(QWidget* parent) : QWidget(parent) {
+    setFixedHeight(widgetHeight);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
 
 void EtchedLine::setGreyIndent(int pixels) {
     greyIndent_ = pixels;
     update();
 }
 
+int EtchedLine::lineThickness(qreal devicePixelRatio) { return std::max(1, qRound(devicePixelRatio)); }
+
 void EtchedLine::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.fillRect(0, 0, width(), whiteThickness, white);
-    painter.fillRect(greyIndent_, 0, width() - greyIndent_, 1, grey);
+    // Rows are worked out in the device pixels of wherever this is painted:
+    // at a fractional scale the widget's top falls between two of them.
+    const QTransform toDevice = painter.deviceTransform();
+    const int line = lineThickness(toDevice.m22());
+    const qreal top = std::round(toDevice.map(QPointF(0, 0)).y());
+    const QTransform toWidget = toDevice.inverted();
+    const auto widgetRow = [&toWidget](qreal deviceRow) { return toWidget.map(QPointF(0, deviceRow)).y(); };
+    const qreal y = widgetRow(top);
+    painter.fillRect(QRectF(0, y, width(), widgetRow(top + 2 * line) - y), white);
+    painter.fillRect(QRectF(greyIndent_, y, width() - greyIndent_, widgetRow(top + line) - y), grey);
 }

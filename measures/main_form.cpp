@@ -54,7 +54,14 @@ void MainForm::Combo2_Click() {
 }
 
 void MainForm::Command1_Click() {
-    if (const Category* category = categoryFor(currentMeasure)) category->Calculate(panel);
+    const Category* category = categoryFor(currentMeasure);
+    if (!category) return;
+    panel.calculation = {};
+    category->Calculate(panel);
+    // No unit selected among the rows of the source or the target system
+    // (only a slot the user cannot pick leaves that): no result, rather than
+    // one from an earlier calculation.
+    if (!panel.calculation.resultWritten) panel.Text2.setText("");
 }
 
 void MainForm::Text1_Change() { panel.Text2.setText(""); }

@@ -17,6 +17,7 @@ void SystemList::setPosition(int position) {
 void TextBox::setText(std::string text) {
     if (text == text_) return;
     text_ = std::move(text);
+    ++revision_;
     if (onChange) onChange();
 }
 
@@ -34,6 +35,14 @@ void Panel::select(int number) {
     const int first = firstOption(sideOf(number));
     for (int other = first; other < first + slotsPerSide; ++other)
         Option(other).selected = other == number;
+}
+
+bool Panel::selectByUser(int number) {
+    if (number < 1 || number > 2 * slotsPerSide) return false;
+    const UnitSlot& chosen = Option(number);
+    if (!chosen.visible || !chosen.enabled) return false;
+    select(number);
+    return true;
 }
 
 int Panel::selectedSlot(Side side) const {

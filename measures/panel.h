@@ -26,17 +26,21 @@ class SystemList {
     int position_ = -1;
 };
 
-// A single-line text box; every change of its text raises onChange.
+// A single-line text box; every change of its text raises onChange and
+// counts one revision, so that a view can tell whether it is up to date
+// without comparing the texts.
 class TextBox {
   public:
     explicit TextBox(std::string text) : text_(std::move(text)) {}
     const std::string& text() const { return text_; }
     void setText(std::string text);
+    unsigned long revision() const { return revision_; }
 
     std::function<void()> onChange;
 
   private:
     std::string text_;
+    unsigned long revision_ = 0;
 };
 
 // An option button holding one unit.
@@ -72,6 +76,16 @@ class Panel {
     // The separator of the user's regional settings, used for results.
     std::string decimalSeparator = ".";
 
+    // What the calculation under way has done (MainForm::Command1_Click
+    // starts each one afresh): a WriteTo half writes only after a ReadFrom
+    // half has read the input, so that no result comes from a baseValue left
+    // by an earlier calculation.
+    struct Calculation {
+        bool inputRead = false;
+        bool resultWritten = false;
+    };
+    Calculation calculation;
+
     // Option1 ... Option16.
     UnitSlot& Option(int number) { return options_.at(static_cast<std::size_t>(number - 1)); }
     const UnitSlot& Option(int number) const { return options_.at(static_cast<std::size_t>(number - 1)); }
@@ -83,9 +97,13 @@ class Panel {
     const SystemList& list(Side side) const { return side == Side::Source ? Combo1 : Combo2; }
 
     // Selects Option(number) and deselects every other slot of its side,
-    // hidden ones included.
+    // hidden ones included. Code may select any slot.
     void select(int number);
     void select(Side side, int slot) { select(firstOption(side) + slot - 1); }
+
+    // The user's pick, however it arrives: only a visible and enabled slot
+    // can be chosen. False, with nothing changed, for any other.
+    bool selectByUser(int number);
 
     // The selected slot of a side, 1 to 8.
     int selectedSlot(Side side) const;

@@ -50,14 +50,19 @@ void showSystemAtPosition(Panel& panel, Side side, Systems systems) {
 
 void readFrom(Panel& panel, std::span<const Unit> units) {
     for (std::size_t row = 0; row < units.size(); ++row)
-        if (panel.slot(Side::Source, static_cast<int>(row) + 1).selected)
+        if (panel.slot(Side::Source, static_cast<int>(row) + 1).selected) {
             panel.baseValue = units[row].source(readNumber(panel.Text1.text()));
+            panel.calculation.inputRead = true;
+        }
 }
 
 void writeTo(Panel& panel, std::span<const Unit> units) {
+    if (!panel.calculation.inputRead) return;
     for (std::size_t row = 0; row < units.size(); ++row)
-        if (panel.slot(Side::Target, static_cast<int>(row) + 1).selected)
+        if (panel.slot(Side::Target, static_cast<int>(row) + 1).selected) {
             panel.Text2.setText(formatNumber(units[row].target(panel.baseValue), panel.decimalSeparator));
+            panel.calculation.resultWritten = true;
+        }
 }
 
 bool readFromSystemAt(Panel& panel, int position, Systems systems) {
@@ -82,7 +87,10 @@ void convertWithinSystem(Panel& panel, std::span<const Unit> units) {
     writeTo(panel, units);
 }
 
-void copyInput(Panel& panel) { panel.Text2.setText(panel.Text1.text()); }
+void copyInput(Panel& panel) {
+    panel.Text2.setText(panel.Text1.text());
+    panel.calculation.resultWritten = true;
+}
 
 bool sameSlotSelected(const Panel& panel, int slot) {
     return panel.slot(Side::Source, slot).selected && panel.slot(Side::Target, slot).selected;

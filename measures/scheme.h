@@ -67,10 +67,12 @@ void showUnits(Panel& panel, Side side, const UnitSystem& system);
 void showSystemAtPosition(Panel& panel, Side side, Systems systems);
 
 // ReadFrom: the selected source slot among the table's rows reads Text1 into
-// baseValue; with none of them selected baseValue keeps its value.
+// baseValue; with none of them selected baseValue keeps its value and the
+// calculation has read no input.
 void readFrom(Panel& panel, std::span<const Unit> units);
 // WriteTo: the selected target slot among the table's rows writes baseValue
-// into Text2; with none of them selected Text2 keeps its text.
+// into Text2; with none of them selected, or no input read in this
+// calculation, it writes nothing.
 void writeTo(Panel& panel, std::span<const Unit> units);
 
 // The ReadFrom / WriteTo procedure of the system at a list position; a

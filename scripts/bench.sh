@@ -2,48 +2,44 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Runs every benchmark with one command, in build-bench/: the number rules
 # next to the raw standard calls and a whole calculation (Google Benchmark),
-# then merotron's start-up to its first shown window and its peak memory,
-# next to a bare Qt window with a menu bar, offscreen, printed as ratios.
-# Usage: scripts/bench.sh [start-up runs per program, default 40]
+# then start-up as a user sees it: the time to the first pixels of the window
+# on an X server and the peak memory, next to a plain Qt program with the same
+# widgets and to a bare Qt window, printed as ratios; last, what a huge paste
+# costs in the real window.
+# Usage: scripts/bench.sh [start-up rounds, default 40]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 runs="${1:-40}"
 
-scripts/install-deps.sh hyperfine libbenchmark-dev time
+scripts/install-deps.sh libbenchmark-dev libxcb1-dev libxcb-damage0-dev dbus
 cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMEROTRON_BUILD_BENCHMARKS=ON
-cmake --build build-bench -j "$(nproc)" --target number_rules_bench bare_window merotron
+cmake --build build-bench -j "$(nproc)" --target number_rules_bench first_pixels same_widgets bare_window merotron
 
 echo "== Number rules and a whole calculation"
 build-bench/tests/bench/number_rules_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 
-# Both programs leave right after their first window is shown.
-export QT_QPA_PLATFORM=offscreen MEROTRON_EXIT_AFTER_SHOW=1
-bare=build-bench/tests/bench/bare_window
-program=build-bench/window/merotron
+# ---- Start-up: to the first pixels on an X server -------------------------
+# On a virtual X server of its own, with a session bus of its own, each round
+# starts the three programs one after another, the order turned each round,
+# and each is compared with the same-widget floor of its round.
+echo "== Start-up to the first pixels on an X server (Xvfb), $runs rounds"
+startup_report=build-bench/startup.txt
+xvfb-run -a -s "-screen 0 1600x1000x24 -nolisten tcp" dbus-run-session -- \
+  build-bench/tests/bench/first_pixels --runs "$runs" --also bare_window \
+  same_widgets=build-bench/tests/bench/same_widgets \
+  merotron=build-bench/window/merotron \
+  bare_window=build-bench/tests/bench/bare_window 2>/dev/null | tee "$startup_report"
 
-echo "== Start-up to the first shown window, $runs runs each"
-hyperfine -N --style basic --warmup 5 --runs "$runs" --export-csv build-bench/startup.csv \
-  -n bare_window "$bare" -n merotron "$program"
-
-# Median peak resident memory in KiB over the runs.
-peak_memory() {
-  for _ in $(seq "$runs"); do
-    /usr/bin/time -f %M "$1" 2>&1 >/dev/null | tail -n 1
-  done | sort -n | awk '{ kib[NR] = $1 } END { print kib[int((NR + 1) / 2)] }'
-}
-bare_kib=$(peak_memory "$bare")
-program_kib=$(peak_memory "$program")
-
-echo "== Ratios, merotron / bare window"
-awk -F, -v bare_kib="$bare_kib" -v program_kib="$program_kib" '
-  $1 == "bare_window" { bare = $4 }
-  $1 == "merotron" { program = $4 }
+echo "== Ratios, merotron / same widgets (medians of the paired rounds)"
+awk '
+  $1 == "merotron" && !done { time = $4; memory = $8; done = 1 }
   function verdict(ratio, limit) { return ratio <= limit ? "ok" : "MISSED" }
   END {
-    time_ratio = program / bare
-    memory_ratio = program_kib / bare_kib
-    printf "start-up time (median) %5.1f ms / %5.1f ms  = %.2f x  (target at most 1.10 x) %s\n",
-      program * 1000, bare * 1000, time_ratio, verdict(time_ratio, 1.10)
-    printf "peak memory (median)   %5.1f MiB / %4.1f MiB = %.2f x  (target at most 1.10 x) %s\n",
-      program_kib / 1024, bare_kib / 1024, memory_ratio, verdict(memory_ratio, 1.10)
-  }' build-bench/startup.csv
+    printf "to the first pixels %.3f x  (target at most 1.05 x) %s\n", time, verdict(time, 1.05)
+    printf "peak memory         %.3f x  (target at most 1.03 x) %s\n", memory, verdict(memory, 1.03)
+  }' "$startup_report"
+
+# A huge paste in the real window, offscreen: time per step and memory.
+echo "== A huge paste: three 10 MiB pastes over the input, Enter, Backspace, the copy path"
+cmake --build build-bench -j "$(nproc)" --target huge_paste
+build-bench/tests/bench/huge_paste 10

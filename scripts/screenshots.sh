@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Takes screenshots of every category, each system on each side, results, the
-# open menus and lists, and the About dialog, under a virtual X server: once at
-# the default font and once at 1.25 times it, for checking by eye that no text
-# is clipped. docs/merotron.png is scale-1.0/masa-wynik.png from here.
+# open menus and lists, and the About dialog, under a virtual X server: at the
+# display scales 1, 1.25, 1.5 and 2, each in light and in dark colours, and at
+# 1.25 times the default font, for checking by eye that the pictures are sharp,
+# the separators even, the focus shown and no text clipped.
+# docs/merotron.png is display-1-light/masa-wynik.png from here.
 # Usage: scripts/screenshots.sh [output folder]  (default /tmp/merotron-screens)
 set -euo pipefail
 out="$(realpath -m "${1:-/tmp/merotron-screens}")"
@@ -15,9 +17,17 @@ scripts/install-deps.sh
 cmake -S . -B build-screens -G Ninja -DMEROTRON_BUILD_SCREENS=ON
 cmake --build build-screens -j "$(nproc)" --target merotron_screens
 
-for factor in 1.0 1.25; do
-  rm -rf "$out/scale-$factor"
-  echo "== font × $factor: $out/scale-$factor"
-  QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1280x1024x24 -dpi 96" \
-    build-screens/tests/screens/merotron_screens "$out/scale-$factor" "$factor"
+# shoot FOLDER DISPLAY_SCALE FONT_FACTOR COLOURS
+shoot() {
+  rm -rf "${out:?}/$1"
+  echo "== display × $2, font × $3, $4 colours: $out/$1"
+  QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR="$2" xvfb-run -a -s "-screen 0 1600x1200x24 -dpi 96" \
+    build-screens/tests/screens/merotron_screens "$out/$1" "$3" "$4"
+}
+
+for scale in 1 1.25 1.5 2; do
+  for colours in light dark; do
+    shoot "display-$scale-$colours" "$scale" 1.0 "$colours"
+  done
 done
+shoot font-1.25 1 1.25 light

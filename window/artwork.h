@@ -14,8 +14,9 @@ namespace artwork {
 // the end of the renderings).
 QPixmap picture(const QString& name, int devicePixels);
 
-// The window icon, with every rendered size. Building it reads and decodes
-// each of them.
+// The window icon. It offers the window system its sizes up to 64 pixels
+// and draws any size from the nearest larger rendering; each rendering is
+// read when first needed.
 QIcon windowIcon();
 
 } // namespace artwork

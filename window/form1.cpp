@@ -3,10 +3,13 @@
 
 #include "artwork.h"
 #include "category_picture.h"
+#include "exit_question.h"
 #include "form1_geometry.h"
+#include "frame_accessible.h"
 #include "frm_about.h"
 #include "input_box.h"
 #include "layout_scale.h"
+#include "menu_bar.h"
 #include "separator_line.h"
 
 #include <QAction>
@@ -18,11 +21,9 @@
 #include <QLabel>
 #include <QLocale>
 #include <QMenuBar>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
-
-#include <limits>
+#include <QTimer>
 
 namespace {
 
@@ -43,7 +44,6 @@ Form1::Form1(QWidget* parent)
     endProgram = [] { QCoreApplication::exit(0); };
     setObjectName("Form1");
     setWindowTitle("Form1");
-    setWindowIcon(artwork::windowIcon());
     model_.panel.decimalSeparator = QLocale().decimalPoint().toStdString();
 
     auto* client = new QWidget(this);
@@ -89,6 +89,7 @@ void Form1::nameList(QComboBox* list, const QString& name) {
 }
 
 QGroupBox* Form1::buildFrame(const char* name, const char* title, int left) {
+    installFrameAccessibility();
     auto* frame = new QGroupBox(title, centralWidget());
     frame->setObjectName(name);
     frame->setGeometry(scale_.rect(left, form1::frameTop, form1::frameWidth, form1::frameHeight));
@@ -99,23 +100,24 @@ void Form1::buildTextBoxes() {
     Text1 = new InputBox("Text1", Frame1);
     Text1->setObjectName("Text1");
     Text1->setGeometry(scale_.rect(form1::boxLeft, form1::textTop, form1::boxWidth, form1::boxHeight));
-    // A paste is kept whole: the toolkit's default would cut it at 32767 characters.
-    Text1->setMaxLength(std::numeric_limits<int>::max());
-    // Composed input would bypass the key filter.
-    Text1->setAttribute(Qt::WA_InputMethodEnabled, false);
     Text1->installEventFilter(this);
     Text1->setAccessibleName("Wartość do przeliczenia");
     Text1->keyPress = [this](int& keyAscii) {
         model_.Text1_KeyPress(keyAscii);
         render();
     };
-    connect(Text1, &QLineEdit::textChanged, this, [this](const QString& text) {
+    connect(Text1, &LineBox::textChanged, this, [this](const QString& text) {
         if (rendering_) return;
+        // The box holds what the user put there; the model takes it as it
+        // stands and the box is not set again from it.
         model_.panel.Text1.setText(text.toStdString());
+        shownText1_ = model_.panel.Text1.revision();
         render();
     });
 
-    Text2 = new QLineEdit("Text2", Frame2);
+    // Read-only, and without the editing calls for assistive tools: only
+    // the program writes the result.
+    Text2 = new LineBox("Text2", Frame2);
     Text2->setObjectName("Text2");
     Text2->setReadOnly(true);
     Text2->setGeometry(scale_.rect(form1::boxLeft, form1::textTop, form1::boxWidth, form1::boxHeight));
@@ -145,6 +147,7 @@ void Form1::buildPanelSide(QGroupBox* frame, QComboBox*& list, int firstOption) 
 }
 
 void Form1::buildMenus() {
+    setMenuBar(new MenuBar(this));
     QMenu* mnuPlik = menuBar()->addMenu("&Plik");
     mnuPlik->setObjectName("mnuPlik");
     QAction* mnuPlikWyj = mnuPlik->addAction("&Wyjście");
@@ -193,14 +196,14 @@ void Form1::buildPictures() {
 
 void Form1::buildSeparators() {
     // Each separator is a dark line with a light one under it: the etched look.
-    const int rows[4] = {form1::upperSeparatorY, form1::upperSeparatorY, form1::lowerSeparatorY,
-                         form1::lowerSeparatorY};
+    const int rows[2] = {form1::upperSeparatorY, form1::lowerSeparatorY};
     for (int index = 0; index < 4; ++index) {
         const bool dark = index % 2 == 0;
-        auto* line = new SeparatorLine(dark ? QPalette::Dark : QPalette::Light, 1, centralWidget());
+        auto* line = new SeparatorLine(dark ? QPalette::Dark : QPalette::Light,
+                                       dark ? SeparatorLine::Place::First : SeparatorLine::Place::Second,
+                                       centralWidget());
         line->setObjectName(QStringLiteral("Line%1").arg(index + 1));
-        line->move(0, scale_.px(rows[index]) + (dark ? 0 : 1));
-        line->resize(scale_.px(4080), 1);
+        line->place(scale_.px(rows[index / 2]), scale_.px(4080));
         lines_[static_cast<std::size_t>(index)] = line;
     }
 }
@@ -238,17 +241,12 @@ void Form1::Command1_Click() {
 }
 
 void Form1::mnuPlikWyj_Click() {
-    QMessageBox question(QMessageBox::Question, "Potwierdź", "Wyjść?", QMessageBox::Yes | QMessageBox::No,
-                         this);
-    // Set here so the question reads right even without the toolkit's
-    // Polish translations.
-    question.button(QMessageBox::Yes)->setText("Tak");
-    question.button(QMessageBox::No)->setText("Nie");
-    question.setDefaultButton(QMessageBox::Yes);
-    if (question.exec() == QMessageBox::Yes) endProgram();
+    ExitQuestion question(this);
+    if (question.askedAndConfirmed()) endProgram();
 }
 
 void Form1::mnuPomocO_Click() {
+    setIconOnce();
     frmAbout dialog(this, scale_.factor());
     dialog.exec();
 }
@@ -256,6 +254,25 @@ void Form1::mnuPomocO_Click() {
 void Form1::closeEvent(QCloseEvent* event) {
     event->ignore();
     mnuPlikWyj_Click();
+}
+
+bool Form1::event(QEvent* event) {
+    // The icon is read and handed to the window system once the first frame
+    // is out: on X11, setting it converts every size for the window manager
+    // inside show(), which would hold back the first pixels.
+    if (event->type() == QEvent::Paint && !iconSet_) QTimer::singleShot(0, this, &Form1::setIconOnce);
+    const bool handled = QMainWindow::event(event);
+    // Styles draw the focus only once the keyboard has moved it, and showing
+    // a window forgets that it has: show it in Combo1 from the first frame,
+    // as after a Tab, for whoever starts with the keyboard.
+    if (event->type() == QEvent::Show) setAttribute(Qt::WA_KeyboardFocusChange);
+    return handled;
+}
+
+void Form1::setIconOnce() {
+    if (iconSet_) return;
+    iconSet_ = true;
+    setWindowIcon(artwork::windowIcon());
 }
 
 bool Form1::eventFilter(QObject* watched, QEvent* event) {
@@ -274,7 +291,10 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
 
 void Form1::forwardSlotSelection(int number, bool checked) {
     if (rendering_ || !checked) return;
-    model_.panel.select(number);
+    // However the pick arrived (mouse, keys, an assistive tool's toggle), a
+    // slot the user cannot choose is refused and the model's choice shown
+    // again.
+    model_.panel.selectByUser(number);
     render();
 }
 
@@ -298,20 +318,29 @@ void Form1::render() {
     setWindowTitle(fromModel(panel.caption));
     renderList(Combo1, panel.Combo1);
     renderList(Combo2, panel.Combo2);
+    bool shownChanged[2] = {false, false};
     for (int number = 1; number <= 2 * measures::slotsPerSide; ++number) {
         const measures::UnitSlot& slot = panel.Option(number);
         QRadioButton* option = options_[static_cast<std::size_t>(number - 1)];
         option->setText(fromModel(slot.caption));
         if (slot.selected) option->setChecked(true);
+        if (option->isHidden() == slot.visible) shownChanged[number > measures::slotsPerSide] = true;
         option->setVisible(slot.visible);
         option->setEnabled(slot.enabled);
         // The selected slot is its side's one tab stop; arrows move within.
         option->setFocusPolicy(slot.selected ? Qt::StrongFocus : Qt::ClickFocus);
     }
-    const QString input = fromModel(panel.Text1.text());
-    if (Text1->text() != input) Text1->setText(input);
-    const QString result = fromModel(panel.Text2.text());
-    if (Text2->text() != result) Text2->setText(result);
+    if (shownChanged[0]) frameChildrenChanged(Frame1);
+    if (shownChanged[1]) frameChildrenChanged(Frame2);
+    // Only a text the model changed is converted and set again.
+    if (panel.Text1.revision() != shownText1_) {
+        Text1->setText(fromModel(panel.Text1.text()));
+        shownText1_ = panel.Text1.revision();
+    }
+    if (panel.Text2.revision() != shownText2_) {
+        Text2->setText(fromModel(panel.Text2.text()));
+        shownText2_ = panel.Text2.revision();
+    }
     for (std::size_t i = 0; i < mnuMiaraM.size(); ++i)
         mnuMiaraM[i]->setChecked(model_.measureChecked[i]);
     rendering_ = false;

@@ -10,10 +10,10 @@
 #include <functional>
 
 class InputBox;
+class LineBox;
 class QAction;
 class QComboBox;
 class QGroupBox;
-class QLineEdit;
 class QPushButton;
 class QRadioButton;
 
@@ -39,6 +39,7 @@ class Form1 : public QMainWindow {
 
   protected:
     void closeEvent(QCloseEvent* event) override;
+    bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
@@ -54,15 +55,20 @@ class Form1 : public QMainWindow {
     void render();
     void renderList(QComboBox* list, const measures::SystemList& model);
     void forwardSlotSelection(int number, bool checked);
+    void setIconOnce();
 
     measures::MainForm model_;
     TwipScale scale_;
     bool rendering_ = false;
+    // The model revisions of the two boxes' texts that the widgets show.
+    unsigned long shownText1_ = 0;
+    unsigned long shownText2_ = 0;
+    bool iconSet_ = false;
 
     QGroupBox* Frame1 = nullptr;
     QGroupBox* Frame2 = nullptr;
     InputBox* Text1 = nullptr;
-    QLineEdit* Text2 = nullptr;
+    LineBox* Text2 = nullptr;
     QComboBox* Combo1 = nullptr;
     QComboBox* Combo2 = nullptr;
     std::array<QRadioButton*, 16> options_{};

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The About dialog on its own, with a plain parent window that has an icon.
 #include "about_texts.h"
+#include "etched_line.h"
 #include "frm_about.h"
 
 #include <QApplication>
@@ -108,7 +109,7 @@ class FrmAboutTest : public QObject {
         QTest::newRow("lblDisclaimer") << "lblDisclaimer" << QRect(240, 2160, 3876, 828);
         QTest::newRow("cmdOK") << "cmdOK" << QRect(4260, 2160, 1260, 345);
         QTest::newRow("cmdSysInfo") << "cmdSysInfo" << QRect(4260, 2640, 1245, 345);
-        // The separator runs from the white line's start at 108 to 5640, two pixels high.
+        // The separator runs from the white line's start at 108 to 5640.
         QTest::newRow("Line1") << "Line1" << QRect(QPoint(108, 2040), QPoint(5640, 2040));
     }
 
@@ -126,7 +127,6 @@ class FrmAboutTest : public QObject {
         QCOMPARE(widget->pos(), QPoint(px(twips.left()), px(twips.top())));
         if (name == QStringLiteral("Line1")) {
             QCOMPARE(widget->x() + widget->width(), px(twips.right()));
-            QCOMPARE(widget->height(), 2);
         } else {
             QCOMPARE(widget->size(), QSize(px(twips.width()), px(twips.height())));
         }
@@ -153,6 +153,38 @@ class FrmAboutTest : public QObject {
             QVERIFY2(button->sizeHint().width() <= button->width(), name);
             QVERIFY2(button->sizeHint().height() <= button->height(), name);
         }
+    }
+
+    // Run by ctest at display scales 1, 1.25, 1.5 and 2: down a column, the
+    // separator reads grey and then white, each the same whole number of
+    // device pixels, on the dialog's own colour.
+    void etchedLineIsWholeDevicePixels() {
+        QWidget mainWindow;
+        frmAbout dialog(&mainWindow);
+        dialog.show();
+        const QImage shot = dialog.grab().toImage();
+        const qreal ratio = dialog.devicePixelRatioF();
+        const QWidget* line = child<QWidget>(&dialog, "Line1");
+        const int x = qRound((line->x() + line->width() / 2) * ratio);
+        const int from = qRound((line->y() - 2) * ratio),
+                  to = qRound((line->y() + line->height() + 2) * ratio);
+        QList<QPair<QRgb, int>> runs;
+        for (int y = from; y < to; ++y) {
+            const QRgb colour = shot.pixel(x, y) & 0xffffff;
+            if (!runs.isEmpty() && runs.last().first == colour)
+                ++runs.last().second;
+            else
+                runs.append({colour, 1});
+        }
+        QStringList seen;
+        for (const auto& [colour, length] : runs)
+            seen << QStringLiteral("%1x%2").arg(colour, 6, 16, QChar('0')).arg(length);
+        const int thickness = EtchedLine::lineThickness(ratio);
+        const QRgb background = dialog.palette().color(QPalette::Window).rgb() & 0xffffff;
+        QCOMPARE(runs.size(), 4);
+        QVERIFY2(runs[0].first == background && runs[3].first == background, qPrintable(seen.join(' ')));
+        QVERIFY2(runs[1] == qMakePair(QRgb(0x808080), thickness), qPrintable(seen.join(' ')));
+        QVERIFY2(runs[2] == qMakePair(QRgb(0xffffff), thickness), qPrintable(seen.join(' ')));
     }
 
     void okClosesAndTheNextOpeningShowsTheSame() {

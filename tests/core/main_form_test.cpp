@@ -319,6 +319,83 @@ TEST(MainForm, KeyFilterPassesDigitsEnterBackspaceCapitalEAndSeparators) {
     }
 }
 
+// Only a slot that the user cannot pick (code may select any) leaves a side
+// without a selected unit among its system's rows. The calculation then
+// shows nothing: neither a number from the baseValue of the calculation
+// before, nor the result that stood in the box.
+TEST(MainForm, NoSelectedUnitAmongTheRowsGivesNoResult) {
+    struct NoRowCase {
+        const char* name;
+        int category;
+        int sourceSlot;
+        int targetSlot;
+    };
+    const NoRowCase cases[] = {
+        {"mass, a hidden source slot beyond the Polish units",    mass,        6, 4},
+        {"mass, a hidden and disabled source slot",               mass,        8, 4},
+        {"mass, a hidden target slot beyond the metric units",    mass,        3, 7},
+        {"length, a hidden target slot beyond the metric units",  length,      5, 8},
+        {"temperature, a disabled source slot beyond the scales", temperature, 6, 1},
+        {"temperature, a disabled target slot beyond the scales", temperature, 3, 6},
+    };
+    for (const NoRowCase& c : cases) {
+        FormDriver d(c.category);
+        MainForm& form = d.form;
+        Panel& panel = form.panel;
+        EXPECT_FALSE(panel.slot(Side::Source, c.sourceSlot).visible &&
+                     panel.slot(Side::Target, c.targetSlot).visible)
+            << c.name;
+        panel.Text1.setText("5");
+        form.Command1_Click();
+        ASSERT_NE(panel.Text2.text(), "") << c.name;
+        const double base = panel.baseValue;
+
+        panel.select(Side::Source, c.sourceSlot);
+        panel.select(Side::Target, c.targetSlot);
+        form.Command1_Click();
+        EXPECT_EQ(panel.Text2.text(), "") << c.name << ", the same input";
+        panel.Text1.setText("100");
+        form.Command1_Click();
+        EXPECT_EQ(panel.Text2.text(), "") << c.name << ", a new input";
+        EXPECT_EQ(panel.Text1.text(), "100") << c.name;
+        if (panel.slot(Side::Source, c.sourceSlot).visible) { EXPECT_NE(panel.baseValue, base) << c.name; }
+    }
+}
+
+TEST(Panel, TheUserPicksOnlyAVisibleEnabledSlot) {
+    // Mass as set up: Polish source units (slots 6 and 7 hidden, 8 hidden
+    // and disabled), metric target units (slot 15 hidden, 16 both).
+    struct PickCase {
+        int number;
+        bool chosen;
+    };
+    const PickCase picks[] = {
+        {2,  true },
+        {6,  false},
+        {7,  false},
+        {8,  false},
+        {14, true },
+        {15, false},
+        {16, false},
+        {0,  false},
+        {17, false},
+    };
+    for (const PickCase& pick : picks) {
+        FormDriver d(mass);
+        Panel& panel = d.form.panel;
+        EXPECT_EQ(panel.selectByUser(pick.number), pick.chosen) << "Option" << pick.number;
+        EXPECT_EQ(panel.selectedSlot(Side::Source), pick.chosen && pick.number <= 8 ? pick.number : 3)
+            << "Option" << pick.number;
+        EXPECT_EQ(panel.selectedSlot(Side::Target), pick.chosen && pick.number > 8 ? pick.number - 8 : 4)
+            << "Option" << pick.number;
+    }
+    // A slot shown but disabled is refused too.
+    FormDriver d(mass);
+    d.form.panel.Option(1).enabled = false;
+    EXPECT_FALSE(d.form.panel.selectByUser(1));
+    EXPECT_EQ(d.form.panel.selectedSlot(Side::Source), 3);
+}
+
 void appendThreeEntries(SystemList& list) {
     for (const char* entry : {"a", "b", "c"})
         list.append(entry);

@@ -2,11 +2,14 @@
 // Saves a PNG of every state of the main window worth looking at: each
 // category with each system on each side, a short and a long result, the open
 // menus and system lists, and the About dialog. The font can be enlarged, to
-// check that nothing is clipped with a larger desktop font too.
+// check that nothing is clipped with a larger desktop font too, and the
+// colours can be a dark scheme's. The display scale is the screen's (set
+// QT_SCALE_FACTOR, or the X server's resolution).
 //
-// Usage: merotron_screens <folder> [font factor, e.g. 1.25]
+// Usage: merotron_screens <folder> [font factor, e.g. 1.25] [light|dark]
 
 #include "form1.h"
+#include "line_box.h"
 #include "number_text.h"
 #ifdef MEROTRON_SCREENS_ABOUT
 #include "frm_about.h"
@@ -17,10 +20,10 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFontInfo>
-#include <QLineEdit>
 #include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPalette>
 #include <QScreen>
 #include <QTest>
 
@@ -40,6 +43,28 @@ constexpr const char* longInput = "-1234567.89012345678E-300";
 QString decimal(double value) { return QString::fromStdString(measures::formatNumber(value, ".")); }
 
 void say(const QString& line) { std::fputs(qPrintable(line + '\n'), stdout); }
+
+// The colours of a dark desktop scheme, as a platform theme would hand them
+// to the toolkit: light text on dark grey, the shades around the button
+// colour, a blue selection.
+QPalette darkScheme() {
+    const QColor window(0x35, 0x35, 0x35), text(0xe8, 0xe8, 0xe8), muted(0x7f, 0x7f, 0x7f);
+    QPalette palette(window, window);
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        const bool disabled = group == QPalette::Disabled;
+        palette.setColor(group, QPalette::WindowText, disabled ? muted : text);
+        palette.setColor(group, QPalette::Text, disabled ? muted : text);
+        palette.setColor(group, QPalette::ButtonText, disabled ? muted : text);
+        palette.setColor(group, QPalette::Base, QColor(0x23, 0x23, 0x23));
+        palette.setColor(group, QPalette::AlternateBase, QColor(0x2c, 0x2c, 0x2c));
+        palette.setColor(group, QPalette::Highlight, QColor(0x2a, 0x82, 0xda));
+        palette.setColor(group, QPalette::HighlightedText, Qt::white);
+        palette.setColor(group, QPalette::ToolTipBase, QColor(0x23, 0x23, 0x23));
+        palette.setColor(group, QPalette::ToolTipText, text);
+        palette.setColor(group, QPalette::PlaceholderText, muted);
+    }
+    return palette;
+}
 
 class Camera {
   public:
@@ -81,7 +106,7 @@ void pick(QComboBox* list, int index) {
 // Puts the input into Text1 as a paste would (the key filter lets no minus
 // sign through) and presses Enter.
 void calculate(Form1& window, const char* input) {
-    auto* text1 = control<QLineEdit>(&window, "Text1");
+    auto* text1 = control<LineBox>(&window, "Text1");
     text1->setFocus();
     text1->setText(input);
     QTest::keyClick(text1, Qt::Key_Return);
@@ -109,7 +134,7 @@ void shootCategory(Camera& camera, Form1& window, int category) {
     }
 
     window.mnuMiaraM_Click(category);
-    auto* text2 = control<QLineEdit>(&window, "Text2");
+    auto* text2 = control<LineBox>(&window, "Text2");
     calculate(window, shortInput);
     camera.shoot(&window, name + "-wynik", QString(shortInput) + " gives " + text2->text());
     calculate(window, longInput);
@@ -140,11 +165,12 @@ void shootAbout(Camera& camera, Form1& window) {
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     app.setApplicationName("Merotron");
-    if (argc < 2 || argc > 3) {
-        std::fputs("usage: merotron_screens <folder> [font factor, e.g. 1.25]\n", stderr);
+    const QString scheme = argc == 4 ? QString::fromLocal8Bit(argv[3]) : QStringLiteral("light");
+    if (argc < 2 || argc > 4 || (scheme != "light" && scheme != "dark")) {
+        std::fputs("usage: merotron_screens <folder> [font factor, e.g. 1.25] [light|dark]\n", stderr);
         return 2;
     }
-    const double factor = argc == 3 ? measures::readNumber(argv[2]) : 1.0;
+    const double factor = argc >= 3 ? measures::readNumber(argv[2]) : 1.0;
     if (!(factor >= 0.5 && factor <= 4)) {
         std::fputs("the font factor must lie between 0.5 and 4\n", stderr);
         return 2;
@@ -162,16 +188,20 @@ int main(int argc, char* argv[]) {
     else
         font.setPixelSize(static_cast<int>(font.pixelSize() * factor + 0.5));
     QApplication::setFont(font);
+    if (scheme == "dark") QApplication::setPalette(darkScheme());
     QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
 
     const QFontInfo used(font);
     say("font: " + used.family() + ", " + decimal(used.pointSizeF()) + " pt, " + decimal(used.pixelSize()) +
         " px; screen " + decimal(QGuiApplication::primaryScreen()->logicalDotsPerInch()) +
-        " dpi, pixel ratio " + decimal(QGuiApplication::primaryScreen()->devicePixelRatio()));
+        " dpi, pixel ratio " + decimal(QGuiApplication::primaryScreen()->devicePixelRatio()) + ", " + scheme +
+        " colours");
 
     Form1 window;
     window.show();
-    if (!QTest::qWaitForWindowExposed(&window)) qWarning("main window not shown");
+    // As a window manager would: the new window gets the keyboard.
+    window.activateWindow();
+    if (!QTest::qWaitForWindowActive(&window)) qWarning("main window not active");
     say("window: " + decimal(window.width()) + " x " + decimal(window.height()) + " px, twip scale " +
         decimal(window.scale().factor()));
 

@@ -1,11 +1,13 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""Checks what a screen reader on Linux hears: starts the program on a real X
-server with accessibility on and reads its AT-SPI tree.
+"""Checks what a screen reader on Linux hears and can do: starts the program
+on a real X server with accessibility on, reads its AT-SPI tree and works it
+through AT-SPI calls, as an assistive tool would.
 
 Run inside xvfb-run and dbus-run-session:  accessibility_check.py PROGRAM
 """
 
 import os
+import re
 import subprocess
 import sys
 import time
@@ -13,7 +15,7 @@ import time
 import gi
 
 gi.require_version("Atspi", "2.0")
-from gi.repository import Atspi  # noqa: E402
+from gi.repository import Atspi, GLib  # noqa: E402
 
 
 def find_application(name):
@@ -43,18 +45,35 @@ def labels(node):
     return names
 
 
-def main():
-    environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
-    program = subprocess.Popen([sys.argv[1]], env=environment)
-    try:
-        application = find_application("Merotron")
-        if application is None:
-            print("FAIL: the program does not appear in the accessibility tree")
-            return 1
-        nodes = [(node.get_role_name(), node.get_name(), labels(node)) for node in walk(application)]
-    finally:
-        program.kill()
+def fresh_nodes(application):
+    application.clear_cache()
+    return list(walk(application))
 
+
+def find(nodes, role, name):
+    return next(node for node in nodes if node.get_role_name() == role and node.get_name() == name)
+
+
+def do_action(node, action):
+    for index in range(Atspi.Action.get_n_actions(node)):
+        if Atspi.Action.get_action_name(node, index) == action:
+            Atspi.Action.do_action(node, index)
+            time.sleep(0.5)
+            return True
+    return False
+
+
+def text_of(node):
+    return Atspi.Text.get_text(node, 0, -1)
+
+
+def checked(node):
+    return node.get_state_set().contains(Atspi.StateType.CHECKED)
+
+
+def tree_is_announced(application):
+    """The controls a screen reader reads out, by role, name and label."""
+    nodes = [(node.get_role_name(), node.get_name(), labels(node)) for node in fresh_nodes(application)]
     expected = [
         ("frame", "Merotron - masa", None),
         ("text", "Wartość do przeliczenia", None),
@@ -68,12 +87,92 @@ def main():
         ("menu item", "O programie", None),
     ] + [("image", tip, None) for tip in ("Miary masy", "Miary długości", "Miary powierzchni",
                                             "Miary objętości", "Miary temperatury")]
-    failures = 0
+    results = []
     for role, name, label in expected:
         found = any(r == role and n == name and (label is None or label in ls) for r, n, ls in nodes)
-        print(("ok  " if found else "FAIL") + f": {role} {name!r}" + (f" labelled by {label!r}" if label else ""))
-        failures += not found
-    print(f"{len(expected) - failures} passed, {failures} failed")
+        results.append((found, f"{role} {name!r}" + (f" labelled by {label!r}" if label else "")))
+    return results
+
+
+def hidden_slots_are_not_heard(application):
+    """Mass hides source slots 6 to 8 and target slots 7 and 8."""
+    nodes = fresh_nodes(application)
+    radios = [node for node in nodes if node.get_role_name() == "radio button"]
+    names = [node.get_name() for node in radios]
+    showing = all(node.get_state_set().contains(Atspi.StateType.SHOWING) for node in radios)
+    return [
+        (not any(re.fullmatch(r"Option\d+", name) for name in names), f"no slot heard by its object name: {names}"),
+        (len(radios) == 11 and showing, f"only the 11 shown slots are in the tree: {len(radios)}"),
+    ]
+
+
+def a_hidden_slot_cannot_be_toggled(application):
+    """Length shows all eight Polish source slots; mass hides slot 6. A tool
+    that kept slot 6 from length and toggles it in mass changes nothing."""
+    do_action(find(fresh_nodes(application), "menu item", "Długość"), "Press")
+    source = find(fresh_nodes(application), "panel", "Z:")
+    slot6 = [source.get_child_at_index(i) for i in range(source.get_child_count())
+             if source.get_child_at_index(i).get_role_name() == "radio button"][5]
+    do_action(find(fresh_nodes(application), "menu item", "Masa"), "Press")
+    toggled = do_action(slot6, "Toggle")
+    nodes = fresh_nodes(application)
+    funty = find(nodes, "radio button", "funty")
+    text1 = find(nodes, "text", "Wartość do przeliczenia")
+    text2 = find(nodes, "text", "Wynik przeliczenia")
+    Atspi.EditableText.set_text_contents(text1, "100")
+    do_action(find(nodes, "push button", "Obliczenia"), "Press")
+    return [
+        (toggled and not checked(slot6) and checked(funty), "toggling a hidden slot leaves funty chosen"),
+        (text_of(text2).replace(".", ",") == "40,5504", f"100 funty give 40,5504 kg: {text_of(text2)!r}"),
+    ]
+
+
+def the_result_box_takes_no_text(application):
+    """The bridge answers these calls even without the interface, through the
+    box's value: the text must stay what the program wrote."""
+    nodes = fresh_nodes(application)
+    text2 = find(nodes, "text", "Wynik przeliczenia")
+    before = text_of(text2)
+    calls = {
+        "SetTextContents": lambda: Atspi.EditableText.set_text_contents(text2, "999"),
+        "InsertText": lambda: Atspi.EditableText.insert_text(text2, 0, "9", 1),
+        "DeleteText": lambda: Atspi.EditableText.delete_text(text2, 0, 1),
+        "CutText": lambda: Atspi.EditableText.cut_text(text2, 0, 1),
+        "PasteText": lambda: Atspi.EditableText.paste_text(text2, 0),
+    }
+    results = [("EditableText" not in text2.get_interfaces(), "the result box offers no editable text")]
+    for name, call in calls.items():
+        try:
+            call()
+        except GLib.Error:
+            pass
+        results.append((text_of(text2) == before, f"{name} leaves the result {before!r}: {text_of(text2)!r}"))
+    return results
+
+
+def main():
+    environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
+    program = subprocess.Popen([sys.argv[1]], env=environment)
+    results = []
+    try:
+        application = find_application("Merotron")
+        if application is None:
+            print("FAIL: the program does not appear in the accessibility tree")
+            return 1
+        for check in (tree_is_announced, hidden_slots_are_not_heard, a_hidden_slot_cannot_be_toggled,
+                      the_result_box_takes_no_text):
+            try:
+                results += check(application)
+            except (StopIteration, IndexError, GLib.Error) as error:
+                results.append((False, f"{check.__name__}: {error!r}"))
+    finally:
+        program.kill()
+
+    failures = 0
+    for ok, what in results:
+        print(("ok  " if ok else "FAIL") + ": " + what)
+        failures += not ok
+    print(f"{len(results) - failures} passed, {failures} failed")
     return 1 if failures else 0
 
 

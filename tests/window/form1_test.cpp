@@ -15,6 +15,9 @@ class Form1Test : public QObject {
     void calculatesByEnterAndByTheButton();
     void keyFilter_data();
     void keyFilter();
+    void typedCharactersAreFilteredWhateverTheModifiers_data();
+    void typedCharactersAreFilteredWhateverTheModifiers();
+    void editingAndWindowShortcutsWorkInTheInputBox();
     void pastedTextIsNotFiltered();
     void toolkitKeysStillEdit();
     void editClearsTheResultButAPickDoesNot();
@@ -24,6 +27,8 @@ class Form1Test : public QObject {
     void arrowsMoveAmongVisibleSlots();
     void exitQuestionAnsweredNoKeepsEverything();
     void exitQuestionAnsweredYesEnds();
+    void exitQuestionEndsOnlyWithAnAnswer_data();
+    void exitQuestionEndsOnlyWithAnAnswer();
     void numbersBeyondTheRangeShowAMessage();
 };
 
@@ -142,6 +147,116 @@ void Form1Test::keyFilter() {
     QCOMPARE(d.text(1)->text(), shown);
 }
 
+// A key that types a character runs the filter whatever is held with it;
+// the input box holds 1 before each.
+void Form1Test::typedCharactersAreFilteredWhateverTheModifiers_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+    struct Row {
+        const char* name;
+        int key;
+        Qt::KeyboardModifiers modifiers;
+        const char* typed;
+        const char* shown;
+    };
+    const Qt::KeyboardModifiers alt = Qt::AltModifier;
+    const Qt::KeyboardModifiers altGr = Qt::ControlModifier | Qt::AltModifier;
+    // clang-format off
+    const Row rows[] = {
+        {"Alt+minus",                         Qt::Key_Minus,      alt,                                  "-",  "1" },
+        {"Alt+a",                             Qt::Key_A,          alt,                                  "a",  "1" },
+        {"Alt+space",                         Qt::Key_Space,      alt,                                  " ",  "1" },
+        {"Alt+e",                             Qt::Key_E,          alt,                                  "e",  "1" },
+        {"Alt+plus",                          Qt::Key_Plus,       alt,                                  "+",  "1" },
+        {"Alt+slash",                         Qt::Key_Slash,      alt,                                  "/",  "1" },
+        {"Alt+Shift+1 types !",               Qt::Key_Exclam,     alt | Qt::ShiftModifier,              "!",  "1" },
+        {"Alt+keypad minus",                  Qt::Key_Minus,      alt | Qt::KeypadModifier,             "-",  "1" },
+        {"keypad minus",                      Qt::Key_Minus,      Qt::KeypadModifier,                   "-",  "1" },
+        {"Super+minus",                       Qt::Key_Minus,      Qt::MetaModifier,                     "-",  "1" },
+        {"Meta+minus types _",                Qt::Key_Underscore, Qt::MetaModifier,                     "_",  "1" },
+        {"Ctrl+Alt+minus",                    Qt::Key_Minus,      altGr,                                "-",  "1" },
+        {"Alt with a Cyrillic letter",        0x0416,             alt,                                  "ж",  "1" },
+        {"Alt with a Polish letter",          0x0104,             alt,                                  "ą",  "1" },
+        {"AltGr+a as X11 sends it",           0x0104,             Qt::GroupSwitchModifier,              "ą",  "1" },
+        {"AltGr+a as Ctrl+Alt",               0x0104,             altGr,                                "ą",  "1" },
+        {"Super with the euro sign",          Qt::Key_unknown,    Qt::MetaModifier,                     "€",  "1" },
+        {"Ctrl+minus types nothing",          Qt::Key_Minus,      Qt::ControlModifier,                  "-",  "1" },
+        {"Alt+5 types the digit",             Qt::Key_5,          alt,                                  "5",  "15"},
+        {"keypad 5 types the digit",          Qt::Key_5,          Qt::KeypadModifier,                   "5",  "15"},
+        {"Alt+Shift+E types the capital E",   Qt::Key_E,          alt | Qt::ShiftModifier,              "E",  "1E"},
+        {"AltGr with a comma types it",       Qt::Key_Comma,      altGr,                                ",",  "1,"},
+    };
+    // clang-format on
+    for (const Row& row : rows)
+        QTest::newRow(row.name) << row.key << int(row.modifiers) << QString::fromUtf8(row.typed)
+                                << QString(row.shown);
+}
+
+void Form1Test::typedCharactersAreFilteredWhateverTheModifiers() {
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    WindowDriver d;
+    d.typeInput("1");
+    QTest::sendKeyEvent(QTest::Click, d.text(1), Qt::Key(key), typed, Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(d.text(1)->text(), shown);
+    QCOMPARE(d.window->windowTitle(), QString("Merotron - masa"));
+}
+
+// With the focus in the input box: the clipboard and undo shortcuts, the
+// accelerators of the button and the menus, the Measure shortcuts and F1.
+void Form1Test::editingAndWindowShortcutsWorkInTheInputBox() {
+    WindowDriver d;
+    LineBox* input = d.text(1);
+    auto press = [&](Qt::Key key, Qt::KeyboardModifiers modifiers) {
+        QTest::keyClick(input, key, modifiers);
+    };
+    const Qt::KeyboardModifiers ctrl = Qt::ControlModifier;
+    d.typeInput("12");
+    press(Qt::Key_A, ctrl);
+    press(Qt::Key_C, ctrl);
+    QCOMPARE(QApplication::clipboard()->text(), QString("12"));
+    press(Qt::Key_X, ctrl);
+    QCOMPARE(input->text(), QString(""));
+    press(Qt::Key_Z, ctrl);
+    QCOMPARE(input->text(), QString("12"));
+    press(Qt::Key_Y, ctrl);
+    QCOMPARE(input->text(), QString(""));
+    press(Qt::Key_Z, ctrl);
+    press(Qt::Key_Z, ctrl | Qt::ShiftModifier);
+    QCOMPARE(input->text(), QString(""));
+    press(Qt::Key_V, ctrl);
+    press(Qt::Key_Insert, Qt::ShiftModifier);
+    QCOMPARE(input->text(), QString("1212"));
+
+    press(Qt::Key_L, Qt::AltModifier);
+    QTRY_COMPARE(d.text(2)->text(), QString("491,470848"));
+    press(Qt::Key_M, Qt::AltModifier);
+    QTRY_VERIFY(QApplication::activePopupWidget());
+    QCOMPARE(QApplication::activePopupWidget()->objectName(), QString("mnuMiara"));
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+    QTRY_VERIFY(!QApplication::activePopupWidget());
+
+    const char* suffixes[5] = {" - masa", " - długość", " - powierzchnia", " - objętość", " - temperatura"};
+    const Qt::Key measures[5] = {Qt::Key_M, Qt::Key_D, Qt::Key_P, Qt::Key_O, Qt::Key_T};
+    for (int category : {2, 3, 4, 5, 1}) {
+        d.typeInput("7");
+        press(measures[category - 1], ctrl);
+        QCOMPARE(d.window->windowTitle(), "Merotron" + QString::fromUtf8(suffixes[category - 1]));
+    }
+    bool aboutShown = false;
+    WindowDriver::whenModalShown([&](QWidget* modal) {
+        aboutShown = modal->objectName() == "frmAbout";
+        modal->close();
+    });
+    d.text(1)->setFocus();
+    press(Qt::Key_F1, Qt::NoModifier);
+    QVERIFY(aboutShown);
+}
+
 void Form1Test::pastedTextIsNotFiltered() {
     WindowDriver d;
     QApplication::clipboard()->setText("-3");
@@ -154,7 +269,7 @@ void Form1Test::pastedTextIsNotFiltered() {
 void Form1Test::toolkitKeysStillEdit() {
     WindowDriver d;
     d.typeInput("1234");
-    QLineEdit* input = d.text(1);
+    LineBox* input = d.text(1);
     QTest::keyClick(input, Qt::Key_Home);
     QTest::keyClick(input, Qt::Key_Delete);
     QCOMPARE(input->text(), QString("234"));
@@ -266,7 +381,8 @@ void Form1Test::exitQuestionAnsweredNoKeepsEverything() {
         QCOMPARE(box->text(), QString("Wyjść?"));
         QCOMPARE(box->icon(), QMessageBox::Question);
         QCOMPARE(box->buttons().size(), 2);
-        QCOMPARE(box->defaultButton()->text(), QString("Tak"));
+        QCOMPARE(box->defaultButton()->text(), QString("&Tak"));
+        QCOMPARE(box->button(QMessageBox::No)->text(), QString("&Nie"));
         box->button(QMessageBox::No)->click();
     });
     d.window->close();
@@ -285,6 +401,50 @@ void Form1Test::exitQuestionAnsweredYesEnds() {
         [](QWidget* modal) { qobject_cast<QMessageBox*>(modal)->button(QMessageBox::Yes)->click(); });
     d.find<QAction>("mnuPlikWyj")->trigger();
     QCOMPARE(ended, 1);
+}
+
+// Escape, a close request and a rejection leave the question open; then a
+// key answers it. An unanswered question is closed by "Nie" after a while,
+// so that a failure cannot hang the test.
+void Form1Test::exitQuestionEndsOnlyWithAnAnswer_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<bool>("ends");
+    QTest::newRow("T answers Tak") << int(Qt::Key_T) << int(Qt::NoModifier) << true;
+    QTest::newRow("N answers Nie") << int(Qt::Key_N) << int(Qt::NoModifier) << false;
+    QTest::newRow("Alt+T answers Tak") << int(Qt::Key_T) << int(Qt::AltModifier) << true;
+    QTest::newRow("Alt+N answers Nie") << int(Qt::Key_N) << int(Qt::AltModifier) << false;
+    QTest::newRow("Enter takes the default, Tak") << int(Qt::Key_Return) << int(Qt::NoModifier) << true;
+}
+
+void Form1Test::exitQuestionEndsOnlyWithAnAnswer() {
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(bool, ends);
+    WindowDriver d;
+    int ended = 0;
+    bool answered = true;
+    d.window->endProgram = [&] { ++ended; };
+    WindowDriver::whenModalShown([&](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        QVERIFY(box);
+        QVERIFY(QTest::qWaitForWindowActive(box));
+        QTest::keyClick(box, Qt::Key_Escape);
+        box->close();
+        box->reject();
+        QTest::qWait(50);
+        QVERIFY(box->isVisible());
+        QTimer::singleShot(2000, box, [&answered, box] {
+            answered = false;
+            box->button(QMessageBox::No)->click();
+        });
+        QWidget* focus = QApplication::focusWidget();
+        QTest::keyClick(focus ? focus : box, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    });
+    d.find<QAction>("mnuPlikWyj")->trigger();
+    QVERIFY(answered);
+    QCOMPARE(ended, ends ? 1 : 0);
+    QVERIFY(d.window->isVisible());
 }
 
 void Form1Test::numbersBeyondTheRangeShowAMessage() {

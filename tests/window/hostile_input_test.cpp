@@ -14,6 +14,8 @@ class HostileInputTest : public QObject {
     void pastedTextIsKeptAndReadByTheRule_data();
     void pastedTextIsKeptAndReadByTheRule();
     void aMegabyteOfDigits();
+    void theCopyPathGivesTheInputWhole_data();
+    void theCopyPathGivesTheInputWhole();
     void overflowInEveryCategory_data();
     void overflowInEveryCategory();
 };
@@ -22,7 +24,7 @@ namespace {
 
 // Replaces the input box's text with a paste, as Ctrl+V does it.
 void paste(const WindowDriver& d, const QString& text) {
-    QLineEdit* input = d.text(1);
+    LineBox* input = d.text(1);
     input->setFocus();
     input->selectAll();
     QTest::keyClick(input, Qt::Key_Backspace);
@@ -98,6 +100,60 @@ void HostileInputTest::aMegabyteOfDigits() {
     paste(d, "0." + digits);
     QCOMPARE(d.calculateByEnter(), QString("0,315392"));
     expectUsable(d, "5", "2,02752");
+}
+
+// The same unit on both sides copies the input into the result box: at any
+// length, beyond the toolkit's usual limit of 32 767 characters too, and so
+// does copying it out.
+void HostileInputTest::theCopyPathGivesTheInputWhole_data() {
+    QTest::addColumn<int>("shortcut");
+    QTest::addColumn<QString>("system");
+    QTest::addColumn<QString>("unit");
+    QTest::addColumn<QString>("otherUnit");
+    QTest::addColumn<int>("length");
+    for (int length : {32768, 100000, 1 << 21}) {
+        QTest::addRow("temperature, %d characters", length)
+            << int(Qt::Key_T) << QString() << "stopnie Fahrenheita"
+            << "Kelwiny" << length;
+        QTest::addRow("road distances, %d characters", length)
+            << int(Qt::Key_D) << QString::fromUtf8("drożne") << "mile francuskie"
+            << "mile polskie" << length;
+    }
+}
+
+void HostileInputTest::theCopyPathGivesTheInputWhole() {
+    QFETCH(int, shortcut);
+    QFETCH(QString, system);
+    QFETCH(QString, unit);
+    QFETCH(QString, otherUnit);
+    QFETCH(int, length);
+    WindowDriver d;
+    QTest::keyClick(d.window.get(), Qt::Key(shortcut), Qt::ControlModifier);
+    if (!system.isEmpty()) {
+        d.pick(1, system);
+        d.pick(2, system);
+    }
+    d.choose(1, unit);
+    d.choose(2, unit);
+    const QString piece = QString::fromUtf8("-1,5E3 ą€😀\t");
+    QString input;
+    while (input.size() < length)
+        input += piece;
+    input.truncate(length);
+    paste(d, input);
+    QVERIFY(d.calculateByEnter() == input);
+    d.text(2)->setFocus();
+    QTest::keyClick(d.text(2), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(d.text(2), Qt::Key_C, Qt::ControlModifier);
+    QVERIFY(QApplication::clipboard()->text() == input);
+    QVERIFY(d.text(1)->text() == input);
+
+    // A pick leaves the result; the box is not set again, so the cursor
+    // stays where the user put it.
+    QTest::keyClick(d.text(2), Qt::Key_Home);
+    d.choose(2, otherUnit);
+    QVERIFY(d.text(2)->text() == input);
+    QCOMPARE(d.text(2)->cursorPosition(), 0);
 }
 
 // The default lists stand at polskie against metryczne: a large Polish unit

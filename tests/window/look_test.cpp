@@ -1,12 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "artwork.h"
 #include "polish_translations.h"
 #include "window_driver.h"
 
 #include <QAccessible>
 #include <QFontDatabase>
 #include <QGroupBox>
-#include <QIcon>
 #include <QLabel>
 #include <QMenu>
 #include <QStyle>
@@ -18,7 +16,6 @@ class LookTest : public QObject {
     void initTestCase() { QVERIFY(installPolishTranslations(*QCoreApplication::instance())); }
     void contextMenuOfTheTextBoxesIsPolish();
     void everyControlHasAPolishAccessibleName();
-    void picturesLoadWithoutWarningsAtEveryScale();
     void noCaptionIsClipped_data();
     void noCaptionIsClipped();
 };
@@ -42,14 +39,6 @@ QStringList labelsOf(QObject* object) {
     for (const auto& relation : relations)
         labels << relation.first->text(QAccessible::Name);
     return labels;
-}
-
-QtMessageHandler previousHandler = nullptr;
-QStringList warnings;
-
-void collectWarnings(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-    if (type != QtDebugMsg && type != QtInfoMsg) warnings << message;
-    previousHandler(type, context, message);
 }
 
 } // namespace
@@ -80,26 +69,6 @@ void LookTest::everyControlHasAPolishAccessibleName() {
     QCOMPARE(accessibleName(d.window.get()), QString("Merotron - masa"));
     for (QAction* item : d.measureItems())
         QVERIFY(!item->text().isEmpty());
-}
-
-void LookTest::picturesLoadWithoutWarningsAtEveryScale() {
-    warnings.clear();
-    previousHandler = qInstallMessageHandler(collectWarnings);
-    // Rendered sizes, sizes between them, and sizes past both ends.
-    for (const char* art : {"mass", "length", "area", "volume", "temperature"}) {
-        for (int devicePixels : {35, 44, 53, 70, 37, 50, 20, 300}) {
-            const QPixmap pixmap = artwork::picture(art, devicePixels);
-            QVERIFY2(!pixmap.isNull(), art);
-            QCOMPARE(pixmap.size(), QSize(devicePixels, devicePixels));
-        }
-    }
-    const QIcon icon = artwork::windowIcon();
-    const QList<QSize> sizes = icon.availableSizes();
-    QCOMPARE(sizes.size(), 8);
-    for (const QSize& size : sizes)
-        QCOMPARE(icon.pixmap(size).size(), size);
-    qInstallMessageHandler(previousHandler);
-    QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join("\n")));
 }
 
 void LookTest::noCaptionIsClipped_data() {

@@ -1,11 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Runs on a real X server (Xvfb) and types with xdotool, which sends real key
 // events: Delete arrives as U+007F and Ctrl+V as U+0016 there, unlike the
-// events that QTest makes.
+// events that QTest makes. The keyboard is Polish, so that AltGr types the
+// Polish letters, with Russian as its second group.
 #include "window_driver.h"
 
 #include <QClipboard>
 #include <QProcess>
+
+// The text of every key press the input box receives.
+struct KeySpy : QObject {
+    QStringList texts;
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress) texts << static_cast<QKeyEvent*>(event)->text();
+        return false;
+    }
+};
 
 class RealKeysCheck : public QObject {
     Q_OBJECT
@@ -13,10 +23,14 @@ class RealKeysCheck : public QObject {
   private slots:
     void initTestCase();
     void typedCharactersAreFiltered();
+    void typedCharactersWithModifiersAreFiltered_data();
+    void typedCharactersWithModifiersAreFiltered();
     void deleteAndBackspaceEdit();
     void ctrlVPastesUnfiltered();
+    void editingShortcutsWork();
+    void altLCalculates();
     void tabLeavesTheInputBox();
-    void ctrlDSwitchesToLength();
+    void measureShortcutsSwitchCategory();
 
   private:
     void send(const QStringList& arguments);
@@ -24,13 +38,15 @@ class RealKeysCheck : public QObject {
 };
 
 void RealKeysCheck::initTestCase() {
+    QCOMPARE(QProcess::execute("setxkbmap", {"pl,ru"}), 0);
     driver = std::make_unique<WindowDriver>();
     QProcess::execute("xdotool", {"windowfocus", "--sync", QString::number(driver->window->winId())});
     QTest::qWait(200);
 }
 
 void RealKeysCheck::send(const QStringList& arguments) {
-    QCOMPARE(QProcess::execute("xdotool", QStringList{"key", "--delay", "30"} + arguments), 0);
+    QCOMPARE(
+        QProcess::execute("xdotool", QStringList{"key", "--clearmodifiers", "--delay", "30"} + arguments), 0);
     QTest::qWait(300);
 }
 
@@ -38,6 +54,43 @@ void RealKeysCheck::typedCharactersAreFiltered() {
     driver->typeInput("");
     send({"2", "e", "3", "E", "minus", "space", "comma", "5"});
     QCOMPARE(driver->text(1)->text(), QString("23E,5"));
+}
+
+// Each combination pressed after a typed 1. The spy makes sure that the
+// combination did carry its character to the box.
+void RealKeysCheck::typedCharactersWithModifiersAreFiltered_data() {
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("shown");
+    // clang-format off
+    const char* discarded[] = {
+        "alt+minus", "alt+a", "alt+space", "alt+e", "alt+plus", "super+minus", "ctrl+alt+minus",
+        "meta+minus", "alt+shift+1", "alt+slash", "alt+KP_Subtract", "KP_Subtract", "alt+KP_Add",
+        "alt+Cyrillic_zhe", "alt+aogonek", "super+EuroSign", "ISO_Level3_Shift+a",
+        "ISO_Level3_Shift+e", "ISO_Level3_Shift+z", "ctrl+ISO_Level3_Shift+a", "ctrl+minus",
+    };
+    // clang-format on
+    for (const char* keys : discarded)
+        QTest::newRow(keys) << keys << "1";
+    QTest::newRow("alt+5") << "alt+5"
+                           << "15";
+    QTest::newRow("alt+shift+e") << "alt+shift+e"
+                                 << "1E";
+    QTest::newRow("alt+comma") << "alt+comma"
+                               << "1,";
+}
+
+void RealKeysCheck::typedCharactersWithModifiersAreFiltered() {
+    QFETCH(QString, keys);
+    QFETCH(QString, shown);
+    driver->typeInput("1");
+    KeySpy spy;
+    driver->text(1)->installEventFilter(&spy);
+    send({keys});
+    driver->text(1)->removeEventFilter(&spy);
+    QVERIFY2(!spy.texts.join("").isEmpty(), "the keys typed nothing");
+    QCOMPARE(driver->text(1)->text(), shown);
+    QVERIFY(driver->window->windowTitle().endsWith(" - masa"));
+    QVERIFY(!QApplication::activePopupWidget());
 }
 
 void RealKeysCheck::deleteAndBackspaceEdit() {
@@ -55,16 +108,49 @@ void RealKeysCheck::ctrlVPastesUnfiltered() {
     QCOMPARE(driver->text(2)->text(), QString("-1,216512"));
 }
 
+void RealKeysCheck::editingShortcutsWork() {
+    driver->typeInput("12");
+    send({"ctrl+a", "ctrl+c", "ctrl+x"});
+    QCOMPARE(QApplication::clipboard()->text(), QString("12"));
+    QCOMPARE(driver->text(1)->text(), QString(""));
+    send({"ctrl+z"});
+    QCOMPARE(driver->text(1)->text(), QString("12"));
+    send({"ctrl+y", "ctrl+z", "ctrl+shift+z"});
+    QCOMPARE(driver->text(1)->text(), QString(""));
+    send({"shift+Insert", "ctrl+v"});
+    QCOMPARE(driver->text(1)->text(), QString("1212"));
+}
+
+void RealKeysCheck::altLCalculates() {
+    driver->typeInput("5");
+    send({"alt+l"});
+    QTRY_COMPARE(driver->text(2)->text(), QString("2,02752"));
+    send({"alt+m"});
+    QTRY_VERIFY(QApplication::activePopupWidget());
+    QCOMPARE(QApplication::activePopupWidget()->objectName(), QString("mnuMiara"));
+    send({"Escape"});
+    QTRY_VERIFY(!QApplication::activePopupWidget());
+}
+
 void RealKeysCheck::tabLeavesTheInputBox() {
     driver->text(1)->setFocus();
     send({"Tab"});
     QCOMPARE(QApplication::focusWidget(), driver->text(2));
 }
 
-void RealKeysCheck::ctrlDSwitchesToLength() {
-    driver->typeInput("7");
-    send({"ctrl+d"});
-    QVERIFY(driver->window->windowTitle().endsWith(" - długość"));
+void RealKeysCheck::measureShortcutsSwitchCategory() {
+    const char* steps[][2] = {
+        {"ctrl+d", " - długość"  },
+        {"ctrl+p", " - powierzchnia"},
+        {"ctrl+o", " - objętość" },
+        {"ctrl+t", " - temperatura" },
+        {"ctrl+m", " - masa"        },
+    };
+    for (const auto& step : steps) {
+        driver->typeInput("7");
+        send({step[0]});
+        QVERIFY2(driver->window->windowTitle().endsWith(QString::fromUtf8(step[1])), step[0]);
+    }
 }
 
 QTEST_MAIN(RealKeysCheck)

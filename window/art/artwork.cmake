@@ -47,8 +47,15 @@ foreach(picture ${art_pictures})
     set(png ${art_binary_dir}/pictures/${picture}-${size}.png)
     art_render(${art_source_dir}/${picture}.svg ${size} ${png})
     list(APPEND art_pngs ${png})
-    string(APPEND art_qrc_entries "    <file alias=\"${picture}/${size}.png\">${png}</file>\n")
+    string(APPEND art_qrc_entries_${size} "    <file alias=\"${size}/${picture}.png\">${png}</file>\n")
   endforeach()
+endforeach()
+
+# Grouped by size: the resource compiler stores a folder's files together, so
+# the five pictures the window shows lie side by side in the program file and
+# reading them touches few of its pages.
+foreach(size ${MEROTRON_PICTURE_SIZES})
+  string(APPEND art_qrc_entries "${art_qrc_entries_${size}}")
 endforeach()
 
 set(art_icon_pngs "")
@@ -75,7 +82,7 @@ file(CONFIGURE OUTPUT ${art_binary_dir}/art_sizes.h
 
 namespace art {
 
-// Category pictures, in device pixels, rising; resources \":/art/<name>/<size>.png\".
+// Category pictures, in device pixels, rising; resources \":/art/<size>/<name>.png\".
 inline constexpr int pictureSizes[] = {${art_picture_size_list}};
 // The window icon, rising; resources \":/art/icon/<size>.png\".
 inline constexpr int iconSizes[] = {${art_icon_size_list}};

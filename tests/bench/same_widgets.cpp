@@ -1,0 +1,104 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The floor for the start-up benchmark: a plain Qt Widgets program with the
+// main window's widget set as the window first shows it, and nothing else.
+// The menus with their items and shortcuts, two frames, sixteen option
+// buttons (eleven shown, with the captions of the first frame), two lists
+// with the five mass systems, two text boxes (one read-only), the button,
+// five pictures loaded from PNG resources and two separator lines, all at
+// the places the window has with the default font. No model, no logic, no
+// translations, no window icon.
+#include "form1_geometry.h"
+#include "twips.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QPixmap>
+#include <QPushButton>
+#include <QRadioButton>
+
+static void registerPictures() { Q_INIT_RESOURCE(same_widgets); }
+
+namespace {
+
+// The main window's scale with Debian's default font.
+const TwipScale scale(1.366);
+
+const char* const systems[] = {"angielskie", "metryczne", "polskie", "rosyjskie", "ros. apteczne"};
+const char* const sourceSlots[8] = {"grany",    "łuty", "funty", "kamienie",
+                                    "centnary", "",     "",      "sznury miernicze"};
+const char* const targetSlots[8] = {"miligramy", "gramy", "dekagramy", "kilogramy",
+                                    "centnary",  "tony",  "",          ""};
+
+void buildSide(QWidget* client, int left, const char* title, const char* const (&captions)[8], int system,
+               int selected, bool readOnly) {
+    auto* frame = new QGroupBox(title, client);
+    frame->setGeometry(scale.rect(left, form1::frameTop, form1::frameWidth, form1::frameHeight));
+    auto* text = new QLineEdit(frame);
+    text->setGeometry(scale.rect(form1::boxLeft, form1::textTop, form1::boxWidth, form1::boxHeight));
+    text->setReadOnly(readOnly);
+    auto* list = new QComboBox(frame);
+    list->setGeometry(scale.rect(form1::boxLeft, form1::listTop, form1::boxWidth, form1::boxHeight));
+    for (const char* name : systems)
+        list->addItem(QString::fromUtf8(name));
+    list->setCurrentIndex(system);
+    for (int slot = 0; slot < 8; ++slot) {
+        auto* option = new QRadioButton(QString::fromUtf8(captions[slot]), frame);
+        option->setGeometry(scale.rect(form1::slotLeft, form1::firstSlotTop + form1::slotPitch * slot,
+                                       form1::boxWidth, form1::slotHeight));
+        option->setChecked(slot == selected);
+        option->setVisible(*captions[slot] != '\0' && slot != 7);
+    }
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    registerPictures();
+    QMainWindow window;
+    window.setWindowTitle("Merotron - masa");
+
+    window.menuBar()->addMenu("&Plik")->addAction(QString::fromUtf8("&Wyjście"));
+    QMenu* measure = window.menuBar()->addMenu("&Miara");
+    const char* const items[5] = {"M&asa", "&Długość", "Po&wierzchnia", "O&bjętość", "&Temperatura"};
+    const Qt::Key keys[5] = {Qt::Key_M, Qt::Key_D, Qt::Key_P, Qt::Key_O, Qt::Key_T};
+    for (int i = 0; i < 5; ++i) {
+        QAction* item = measure->addAction(QString::fromUtf8(items[i]));
+        item->setShortcut(QKeySequence(Qt::CTRL | keys[i]));
+        item->setCheckable(true);
+        item->setChecked(i == 0);
+    }
+    window.menuBar()->addMenu("P&omoc")->addAction("O programie")->setShortcut(QKeySequence(Qt::Key_F1));
+
+    auto* client = new QWidget(&window);
+    client->setFixedSize(scale.px(form1::clientWidth), scale.px(form1::clientHeight));
+    window.setCentralWidget(client);
+    buildSide(client, form1::sourceFrameLeft, "Z:", sourceSlots, 2, 2, false);
+    buildSide(client, form1::targetFrameLeft, "Na:", targetSlots, 1, 3, true);
+    auto* button = new QPushButton(form1::calculateCaption, client);
+    button->setGeometry(
+        scale.rect(form1::buttonLeft, form1::buttonTop, form1::buttonWidth, form1::buttonHeight));
+
+    for (const form1::Picture& design : form1::pictures) {
+        auto* label = new QLabel(client);
+        label->setPixmap(QPixmap(QStringLiteral(":/same_widgets/%1.png").arg(design.art)));
+        label->setGeometry(scale.px(design.left), scale.px(design.top), scale.px(form1::pictureSize),
+                           scale.px(form1::pictureSize));
+        label->setToolTip(QString::fromUtf8(design.toolTip));
+    }
+    for (int row : {form1::upperSeparatorY, form1::lowerSeparatorY}) {
+        auto* line = new QFrame(client);
+        line->setFrameShape(QFrame::HLine);
+        line->setFrameShadow(QFrame::Sunken);
+        line->setGeometry(0, scale.px(row), client->width(), 2);
+    }
+    window.setFixedSize(window.sizeHint());
+    window.show();
+    return app.exec();
+}
