@@ -5,6 +5,7 @@
 #include "frm_about.h"
 
 #include <QApplication>
+#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QMessageBox>
@@ -133,6 +134,8 @@ class FrmAboutTest : public QObject {
     }
 
     void noTextIsCutOffAtTheDefaultScale() {
+        // Without a font every text measures as nothing and fits anywhere.
+        QVERIFY2(!QFontDatabase::families().isEmpty(), "no fonts to measure the texts with");
         QWidget mainWindow;
         frmAbout dialog(&mainWindow);
         QVERIFY(dialog.scale() >= 1.0);

@@ -3,6 +3,7 @@
 #include "window_driver.h"
 
 #include <QAccessible>
+#include <QFontDatabase>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
@@ -78,6 +79,8 @@ void LookTest::noCaptionIsClipped_data() {
 
 void LookTest::noCaptionIsClipped() {
     QFETCH(double, fontScale);
+    // Without a font every caption measures as nothing and fits anywhere.
+    QVERIFY2(!QFontDatabase::families().isEmpty(), "no fonts to measure the captions with");
     const QFont original = QApplication::font();
     QFont font = original;
     font.setPointSizeF(original.pointSizeF() * fontScale);

@@ -1,0 +1,69 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The Windows build. Installs what it needs from Debian's packages (as root,
+# or through sudo), then:
+#   1. builds a static Qt for 64-bit Windows from Debian's qt6-base source,
+#      once, and keeps it in ~/.cache/merotron/ (scripts/windows-qt.sh);
+#   2. cross-compiles merotron.exe and the tests against it with mingw-w64;
+#   3. runs every test that can run on Windows under wine;
+#   4. builds the installer with makensis and checks it under wine on a
+#      virtual X server (scripts/windows-installer-check.sh).
+# Builds in build-windows/ unless BUILD_DIR says otherwise; the installer is
+# build-windows/merotron-<version>-setup.exe.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+started=$SECONDS
+timings=()
+phase_started=$SECONDS
+phase_done() {
+  timings+=("$(printf '%-28s %5d s' "$1" $((SECONDS - phase_started)))")
+  phase_started=$SECONDS
+}
+
+scripts/install-deps.sh g++-mingw-w64-x86-64-posix wine wine64 fonts-wine nsis \
+  dpkg-dev perl python3 xz-utils xclip
+phase_done "packages"
+
+qt_prefix="$(scripts/windows-qt.sh | tail -n 1)"
+phase_done "static Qt for Windows"
+
+build="$(realpath -m "${BUILD_DIR:-build-windows}")"
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+  -DCMAKE_TOOLCHAIN_FILE="$PWD/scripts/windows-mingw-toolchain.cmake" \
+  -DCMAKE_FIND_ROOT_PATH="$qt_prefix" -DCMAKE_PREFIX_PATH="$qt_prefix" \
+  -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR="/usr/lib/$(gcc -print-multiarch)/cmake"
+cmake --build "$build" -j "$(nproc)"
+phase_done "merotron.exe and the tests"
+
+# A wine prefix of the build's own, so that no user's prefix is touched and
+# the keys that the tests write never outlive the build folder.
+export WINEPREFIX="$build/wine-prefix"
+export WINEDEBUG=-all
+# No .NET or browser engine to install, and no entries in the Linux desktop's menu.
+export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
+if [ ! -f "$WINEPREFIX/system.reg" ]; then
+  wine wineboot --init >/dev/null 2>&1
+  # Let the new prefix's registry settle before any test writes to it.
+  wineserver --wait
+fi
+# Started before ctest, so that it does not hold ctest's output pipe open.
+wineserver --persistent=60
+trap 'wineserver --kill >/dev/null 2>&1 || true' EXIT
+ctest --test-dir "$build" --output-on-failure -j "$(nproc)"
+wineserver --kill >/dev/null 2>&1 || true
+phase_done "tests under wine"
+
+cmake --build "$build" --target merotron_installer
+installer="$build/merotron-$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")-setup.exe"
+phase_done "installer"
+
+marker="$(find "$build/tests" -name sysinfo_marker.exe | head -n 1)"
+scripts/windows-installer-check.sh "$installer" "$marker" "$build/installer-check"
+phase_done "installer check under wine"
+
+echo "== Windows build done in $((SECONDS - started)) s"
+printf '%s\n' "${timings[@]}"
+stripped="$build/packaging/windows/installer/merotron.exe"
+echo "merotron.exe (stripped): $(stat -c %s "$stripped") bytes"
+echo "installer: $installer, $(stat -c %s "$installer") bytes"
