@@ -2,6 +2,7 @@
 #include "scheme.h"
 
 #include "number_text.h"
+#include "read_hint.h"
 
 namespace measures {
 
@@ -51,8 +52,10 @@ void showSystemAtPosition(Panel& panel, Side side, Systems systems) {
 void readFrom(Panel& panel, std::span<const Unit> units) {
     for (std::size_t row = 0; row < units.size(); ++row)
         if (panel.slot(Side::Source, static_cast<int>(row) + 1).selected) {
-            panel.baseValue = units[row].source(readNumber(panel.Text1.text()));
+            const NumberReading reading = readNumberPart(panel.Text1.text());
+            panel.baseValue = units[row].source(reading.value);
             panel.calculation.inputRead = true;
+            panel.calculation.inputHint = partialReadHint(panel.Text1.text(), reading);
         }
 }
 
