@@ -8,6 +8,7 @@
 #include "frame_accessible.h"
 #include "frm_about.h"
 #include "input_box.h"
+#include "input_hint.h"
 #include "layout_scale.h"
 #include "menu_bar.h"
 #include "separator_line.h"
@@ -341,6 +342,7 @@ void Form1::render() {
         Text2->setText(fromModel(panel.Text2.text()));
         shownText2_ = panel.Text2.revision();
     }
+    showInputHint(Text1, panel.calculation.inputHint);
     for (std::size_t i = 0; i < mnuMiaraM.size(); ++i)
         mnuMiaraM[i]->setChecked(model_.measureChecked[i]);
     rendering_ = false;
