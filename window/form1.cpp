@@ -10,6 +10,7 @@
 #include "input_box.h"
 #include "input_hint.h"
 #include "layout_scale.h"
+#include "legible_style.h"
 #include "menu_bar.h"
 #include "separator_line.h"
 
@@ -42,6 +43,7 @@ Form1::Form1(QWidget* parent)
                               Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                               Qt::WindowCloseButtonHint),
       scale_(mainWindowScale()) {
+    useLegibleStyle();
     endProgram = [] { QCoreApplication::exit(0); };
     setObjectName("Form1");
     setWindowTitle("Form1");

@@ -3,6 +3,7 @@
 // time: every size the window asks for, legible on light and dark windows,
 // and the icon once the window shows.
 #include "artwork.h"
+#include "contrast_ratio.h"
 #include "window_driver.h"
 
 #include <QColor>
@@ -35,21 +36,6 @@ void collectWarnings(QtMsgType type, const QMessageLogContext& context, const QS
 }
 
 constexpr const char* pictureNames[] = {"mass", "length", "area", "volume", "temperature"};
-
-// Relative luminance and contrast ratio as the accessibility guidelines
-// define them for sRGB colours.
-double luminance(QRgb colour) {
-    auto linear = [](int channel) {
-        const double value = channel / 255.0;
-        return value <= 0.03928 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * linear(qRed(colour)) + 0.7152 * linear(qGreen(colour)) + 0.0722 * linear(qBlue(colour));
-}
-
-double contrast(QRgb a, QRgb b) {
-    const double la = luminance(a), lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
 
 bool opaque(const QImage& art, int x, int y) {
     return x >= 0 && y >= 0 && x < art.width() && y < art.height() && qAlpha(art.pixel(x, y)) >= 128;
