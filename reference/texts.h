@@ -39,6 +39,9 @@ struct Texts {
     std::string_view ownPathLine;
     std::string_view countedColumn;
     std::string_view copiedLine;
+    // Before a system's tables, each Polish caption with its English name:
+    // {glosses}. Empty in the program's own language.
+    std::string_view glossLine;
 
     // Category 1 to 5.
     CategoryTexts categories[5];
