@@ -11,7 +11,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 runs="${1:-40}"
 
-scripts/install-deps.sh libbenchmark-dev libxcb1-dev libxcb-damage0-dev dbus
+scripts/install-deps.sh --tests libbenchmark-dev libxcb1-dev libxcb-damage0-dev dbus
 cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMEROTRON_BUILD_BENCHMARKS=ON
 cmake --build build-bench -j "$(nproc)" --target number_rules_bench first_pixels same_widgets bare_window merotron
 

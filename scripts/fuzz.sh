@@ -8,7 +8,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${1:-60}"
 
-scripts/install-deps.sh clang libclang-rt-14-dev
+scripts/install-deps.sh --tests clang libclang-rt-14-dev
 cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
   -DMEROTRON_BUILD_GUI=OFF -DMEROTRON_BUILD_FUZZERS=ON
 fuzzers=(read_number_fuzzer format_number_fuzzer calculation_fuzzer)
