@@ -19,15 +19,6 @@ namespace {
 
 const QString commaHint = QString::fromUtf8("Odczytano: 2 (separatorem dziesiętnym jest kropka)");
 
-void paste(const WindowDriver& d, const QString& text) {
-    LineBox* input = d.text(1);
-    input->setFocus();
-    input->selectAll();
-    QTest::keyClick(input, Qt::Key_Backspace);
-    QApplication::clipboard()->setText(text);
-    QTest::keyClick(input, Qt::Key_V, Qt::ControlModifier);
-}
-
 QString screenReaderDescription(QWidget* box) {
     return QAccessible::queryAccessibleInterface(box)->text(QAccessible::Description);
 }
@@ -72,10 +63,14 @@ void InputHintTest::hintsExactlyWhenPartWasUnread() {
     WindowDriver d;
     d.window->mnuMiaraM_Click(category);
     if (category == 5) d.choose(2, QString::fromUtf8("stopnie Fahrenheita"));
-    if (pasted)
-        paste(d, input);
-    else
+    if (pasted) {
+        // Into the empty box, with the key the user would press.
+        QApplication::clipboard()->setText(input);
+        d.text(1)->setFocus();
+        QTest::keyClick(d.text(1), Qt::Key_V, Qt::ControlModifier);
+    } else {
         d.typeInput(input);
+    }
     QCOMPARE(d.text(1)->text(), input);
     QCOMPARE(d.calculateByEnter(), result);
     QCOMPARE(d.text(1)->toolTip(), hint);
