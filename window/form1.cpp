@@ -43,7 +43,7 @@ Form1::Form1(QWidget* parent)
                               Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                               Qt::WindowCloseButtonHint),
       scale_(mainWindowScale()) {
-    useLegibleStyle();
+    useLegibleStyleInDarkColours();
     endProgram = [] { QCoreApplication::exit(0); };
     setObjectName("Form1");
     setWindowTitle("Form1");
@@ -264,6 +264,8 @@ bool Form1::event(QEvent* event) {
     // is out: on X11, setting it converts every size for the window manager
     // inside show(), which would hold back the first pixels.
     if (event->type() == QEvent::Paint && !iconSet_) QTimer::singleShot(0, this, &Form1::setIconOnce);
+    // The desktop may turn to dark colours while the program runs.
+    if (event->type() == QEvent::ApplicationPaletteChange) useLegibleStyleInDarkColours();
     const bool handled = QMainWindow::event(event);
     // Styles draw the focus only once the keyboard has moved it, and showing
     // a window forgets that it has: show it in Combo1 from the first frame,

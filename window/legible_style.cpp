@@ -71,9 +71,11 @@ void LegibleStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* o
     painter->restore();
 }
 
-void useLegibleStyle() {
-    if (dynamic_cast<LegibleStyle*>(QApplication::style())) return;
-    // A fresh instance of the same style: QProxyStyle takes ownership of its
-    // base, and the application's own style is the application's to delete.
-    QApplication::setStyle(new LegibleStyle(QApplication::style()->name()));
+void useLegibleStyleInDarkColours() {
+    // In light colours the style is left alone: it changes nothing there,
+    // and replacing the style costs memory at start-up.
+    if (dynamic_cast<LegibleStyle*>(QApplication::style()) || !isDark(QApplication::palette())) return;
+    // The proxy takes the application's style over as its base (and with it
+    // its ownership), rather than making a second instance of it.
+    QApplication::setStyle(new LegibleStyle(QApplication::style()));
 }

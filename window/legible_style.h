@@ -16,6 +16,7 @@ class LegibleStyle : public QProxyStyle {
                        const QWidget* widget = nullptr) const override;
 };
 
-// Makes the application's style a LegibleStyle over the style it has now;
-// once is enough, and a second call changes nothing.
-void useLegibleStyle();
+// Makes the application's style a LegibleStyle over the style it has now,
+// once the application's colours are dark; in light colours, and once it is
+// a LegibleStyle, it changes nothing.
+void useLegibleStyleInDarkColours();

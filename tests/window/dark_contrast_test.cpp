@@ -53,16 +53,25 @@ QRect drawnIn(const QImage& shown, const QRect& area, QRgb background) {
 void DarkContrastTest::uncheckedControlsStandOut_data() {
     QTest::addColumn<QColor>("window");
     QTest::addColumn<QColor>("base");
-    QTest::newRow("dark grey") << QColor(0x35, 0x35, 0x35) << QColor(0x23, 0x23, 0x23);
-    QTest::newRow("dark blue-grey") << QColor(0x2a, 0x2e, 0x32) << QColor(0x1b, 0x1e, 0x20);
-    QTest::newRow("near black") << QColor(0x1e, 0x1e, 0x1e) << QColor(0x12, 0x12, 0x12);
+    QTest::addColumn<bool>("darkAfterStart");
+    // First, while the application still has its light colours.
+    QTest::newRow("turned dark while running")
+        << QColor(0x35, 0x35, 0x35) << QColor(0x23, 0x23, 0x23) << true;
+    QTest::newRow("dark grey") << QColor(0x35, 0x35, 0x35) << QColor(0x23, 0x23, 0x23) << false;
+    QTest::newRow("dark blue-grey") << QColor(0x2a, 0x2e, 0x32) << QColor(0x1b, 0x1e, 0x20) << false;
+    QTest::newRow("near black") << QColor(0x1e, 0x1e, 0x1e) << QColor(0x12, 0x12, 0x12) << false;
 }
 
 void DarkContrastTest::uncheckedControlsStandOut() {
     QFETCH(QColor, window);
     QFETCH(QColor, base);
-    QApplication::setPalette(darkScheme(window, base));
+    QFETCH(bool, darkAfterStart);
+    if (!darkAfterStart) QApplication::setPalette(darkScheme(window, base));
     WindowDriver d;
+    if (darkAfterStart) {
+        QApplication::setPalette(darkScheme(window, base));
+        QCoreApplication::processEvents();
+    }
 
     // Mass, Polish units: "funty" is chosen, "grany" (slot 1) is not.
     QRadioButton* grany = d.option(1);
