@@ -59,8 +59,9 @@ TEST(Masa, WritesTheRegionalSeparator) {
 TEST(Masa, RussianPairSkipsTheKilogram) {
     FormDriver d(mass);
     EXPECT_EQ(d.convert(Russian, 4, Russian, 2, "1"), "96");
-    Masa::ReadFromRussian(d.form.panel);
-    Masa::WriteToRussian(d.form.panel);
+    const measures::UnitSystem& russian = *Masa::systems()[static_cast<std::size_t>(Russian)];
+    measures::readFrom(d.form.panel, russian.units);
+    measures::writeTo(d.form.panel, russian.units);
     EXPECT_EQ(d.form.panel.Text2.text(), "96.000003281862");
 }
 
@@ -134,8 +135,6 @@ TEST(Masa, InitAtStartUpKeepsTheCreationCaptionsOfUnusedSlots) {
 
 struct ShowCase {
     int system;
-    void (*showFrom)(Panel&);
-    void (*showTo)(Panel&);
     int defaultSlot;
     bool slot6Visible;
     bool slot7Visible;
@@ -144,11 +143,11 @@ struct ShowCase {
 
 // clang-format off
 const ShowCase showCases[] = {
-    {English,           Masa::ShowFromUnitsEnglish,           Masa::ShowToUnitsEnglish,           7, true,  true,  {"grany", "penny weights", "uncje troy", "funty troy", "drams", "uncje", "funty (lbs)"}},
-    {Metric,            Masa::ShowFromUnitsMetric,            Masa::ShowToUnitsMetric,            4, true,  false, {"miligramy", "gramy", "dekagramy", "kilogramy", "centnary", "tony"}},
-    {Polish,            Masa::ShowFromUnitsPolish,            Masa::ShowToUnitsPolish,            3, false, false, {"grany", "łuty", "funty", "kamienie", "centnary"}},
-    {Russian,           Masa::ShowFromUnitsRussian,           Masa::ShowToUnitsRussian,           4, true,  false, {"dole", "zołotniki", "łuty", "funty", "pudy", "berkowce"}},
-    {RussianApothecary, Masa::ShowFromUnitsRussianApothecary, Masa::ShowToUnitsRussianApothecary, 5, false, false, {"grany", "skrupuły", "drachmy", "uncje", "funty"}},
+    {English,           7, true,  true,  {"grany", "penny weights", "uncje troy", "funty troy", "drams", "uncje", "funty (lbs)"}},
+    {Metric,            4, true,  false, {"miligramy", "gramy", "dekagramy", "kilogramy", "centnary", "tony"}},
+    {Polish,            3, false, false, {"grany", "łuty", "funty", "kamienie", "centnary"}},
+    {Russian,           4, true,  false, {"dole", "zołotniki", "łuty", "funty", "pudy", "berkowce"}},
+    {RussianApothecary, 5, false, false, {"grany", "skrupuły", "drachmy", "uncje", "funty"}},
 };
 // clang-format on
 
@@ -186,7 +185,8 @@ TEST(Masa, EachShowProcedureSetsItsSide) {
             const std::string where =
                 std::string(sideName(side)) + " " + listTexts[static_cast<std::size_t>(c.system)];
             spoil(panel, side, c);
-            (side == Side::Source ? c.showFrom : c.showTo)(panel);
+            measures::showUnits(panel, side, *Masa::systems()[static_cast<std::size_t>(c.system)],
+                                Masa::systems());
             expectShown(panel, side, c, where);
             EXPECT_EQ(captions(panel, other), otherCaptions) << where;
             EXPECT_EQ(panel.selectedSlot(other), otherSelected) << where;
