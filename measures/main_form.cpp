@@ -44,13 +44,11 @@ void MainForm::ResetControls() {
 }
 
 void MainForm::Combo1_Click() {
-    const Category* category = categoryFor(currentMeasure);
-    if (category && category->FromSystemChanged) category->FromSystemChanged(panel);
+    if (const Category* category = categoryFor(currentMeasure)) systemChanged(*category, panel, Side::Source);
 }
 
 void MainForm::Combo2_Click() {
-    const Category* category = categoryFor(currentMeasure);
-    if (category && category->ToSystemChanged) category->ToSystemChanged(panel);
+    if (const Category* category = categoryFor(currentMeasure)) systemChanged(*category, panel, Side::Target);
 }
 
 void MainForm::Command1_Click() {
