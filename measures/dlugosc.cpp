@@ -151,9 +151,6 @@ void Init(Panel& panel) {
     clearTextBoxes(panel);
 }
 
-void FromSystemChanged(Panel& panel) { showSystemAtPosition(panel, Side::Source, listOrder); }
-void ToSystemChanged(Panel& panel) { showSystemAtPosition(panel, Side::Target, listOrder); }
-
 void Calculate(Panel& panel) {
     const UnitSystem* source = systemAt(listOrder, panel.Combo1.position());
     const UnitSystem* target = systemAt(listOrder, panel.Combo2.position());

@@ -15,9 +15,6 @@ namespace measures::dlugosc {
 inline constexpr std::string_view captionSuffix = " - długość";
 
 void Init(Panel& panel);
-void FromSystemChanged(Panel& panel);
-void ToSystemChanged(Panel& panel);
-
 void Calculate(Panel& panel);
 
 // The five systems in list order.

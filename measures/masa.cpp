@@ -94,9 +94,6 @@ void Init(Panel& panel) {
     hideAndDisable(panel, Side::Target, 8);
 }
 
-void FromSystemChanged(Panel& panel) { showSystemAtPosition(panel, Side::Source, listOrder); }
-void ToSystemChanged(Panel& panel) { showSystemAtPosition(panel, Side::Target, listOrder); }
-
 // Only the two Russian systems, each on both sides, have a direct path of
 // their own; every other pair goes through the kilogram.
 void Calculate(Panel& panel) {

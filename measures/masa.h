@@ -14,9 +14,6 @@ namespace measures::Masa {
 inline constexpr std::string_view captionSuffix = " - masa";
 
 void Init(Panel& panel);
-void FromSystemChanged(Panel& panel);
-void ToSystemChanged(Panel& panel);
-
 void Calculate(Panel& panel);
 
 // The five systems in list order.

@@ -13,9 +13,6 @@ namespace measures::objetosc {
 inline constexpr std::string_view captionSuffix = " - objętość";
 
 void Init(Panel& panel);
-void FromSystemChanged(Panel& panel);
-void ToSystemChanged(Panel& panel);
-
 void Calculate(Panel& panel);
 
 // The systems in list order.

@@ -76,9 +76,6 @@ void Init(Panel& panel) {
     clearTextBoxes(panel);
 }
 
-void FromSystemChanged(Panel& panel) { showSystemAtPosition(panel, Side::Source, listOrder); }
-void ToSystemChanged(Panel& panel) { showSystemAtPosition(panel, Side::Target, listOrder); }
-
 // Every pair, within one system too, goes through the square metre.
 void Calculate(Panel& panel) { convertThroughBaseUnit(panel, listOrder); }
 

@@ -13,9 +13,6 @@ namespace measures::powierzchnia {
 inline constexpr std::string_view captionSuffix = " - powierzchnia";
 
 void Init(Panel& panel);
-void FromSystemChanged(Panel& panel);
-void ToSystemChanged(Panel& panel);
-
 void Calculate(Panel& panel);
 
 // The systems in list order.

@@ -13,7 +13,6 @@ namespace measures::temperatura {
 inline constexpr std::string_view captionSuffix = " - temperatura";
 
 void Init(Panel& panel);
-
 void Calculate(Panel& panel);
 
 // The scales as one system without a list entry.
