@@ -51,11 +51,7 @@ const Texts polish{
     .countedColumn = "1 jednostka w {unit}",
     .copiedLine = "Przepisywane bez czytania (wpisany tekst trafia do pola wyniku bez zmian), gdy ta sama "
                   "jednostka stoi po obu stronach:",
-    .categories = {{"Masa", "kilogram", "kg"},
-                   {"Długość", "metr", "m"},
-                   {"Powierzchnia", "metr kwadratowy", "m²"},
-                   {"Objętość", "litr", "l"},
-                   {"Temperatura", "stopień Celsjusza", "°C"}},
+    .categoryNames = &measures::Category::polishNames,
 };
 
 const Texts english{
@@ -89,11 +85,7 @@ const Texts english{
     .countedColumn = "1 unit in {unit}",
     .copiedLine = "Copied unread (the typed text goes into the result box unchanged) when the same unit "
                   "stands on both sides:",
-    .categories = {{"Mass", "kilogram", "kg"},
-                   {"Length", "metre", "m"},
-                   {"Area", "square metre", "m²"},
-                   {"Volume", "litre", "l"},
-                   {"Temperature", "degree Celsius", "°C"}},
+    .categoryNames = &measures::Category::englishNames,
 };
 
 } // namespace
@@ -110,10 +102,11 @@ std::string Texts::quoted(std::string_view text) const {
     return std::string(openQuote) + std::string(text) + std::string(closeQuote);
 }
 
-const CategoryTexts& Texts::category(int number) const {
-    if (number < 1 || number > static_cast<int>(std::size(categories)))
-        throw std::runtime_error("no words for category " + std::to_string(number));
-    return categories[number - 1];
+CategoryTexts Texts::category(int number) const {
+    const measures::Category* category = measures::categoryFor(number);
+    if (!category) throw std::runtime_error("no words for category " + std::to_string(number));
+    const measures::ReferenceNames& names = category->*categoryNames;
+    return {names.name, names.baseUnit, category->baseUnitSymbol};
 }
 
 const Texts& polishTexts() { return polish; }

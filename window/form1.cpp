@@ -2,6 +2,7 @@
 #include "form1.h"
 
 #include "artwork.h"
+#include "category.h"
 #include "category_picture.h"
 #include "exit_question.h"
 #include "form1_geometry.h"
@@ -27,12 +28,9 @@
 
 namespace {
 
-QString fromModel(const std::string& text) { return QString::fromStdString(text); }
-
-struct MeasureItem {
-    const char* caption;
-    QKeySequence shortcut;
-};
+QString fromModel(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
 
 } // namespace
 
@@ -156,22 +154,16 @@ void Form1::buildMenus() {
 
     QMenu* mnuMiara = menuBar()->addMenu("&Miara");
     mnuMiara->setObjectName("mnuMiara");
-    const MeasureItem items[5] = {
-        {"M&asa",         QKeySequence(Qt::CTRL | Qt::Key_M)},
-        {"&Długość",   QKeySequence(Qt::CTRL | Qt::Key_D)},
-        {"Po&wierzchnia", QKeySequence(Qt::CTRL | Qt::Key_P)},
-        {"O&bjętość",  QKeySequence(Qt::CTRL | Qt::Key_O)},
-        {"&Temperatura",  QKeySequence(Qt::CTRL | Qt::Key_T)},
-    };
-    for (int index = 1; index <= 5; ++index) {
-        QAction* item = mnuMiara->addAction(QString::fromUtf8(items[index - 1].caption));
+    for (const measures::Category& category : measures::categories()) {
+        const int index = category.number;
+        QAction* item = mnuMiara->addAction(fromModel(category.menuCaption));
         // One item array: every item is named mnuMiaraM and carries its index.
         item->setObjectName("mnuMiaraM");
         item->setProperty("Index", index);
-        item->setShortcut(items[index - 1].shortcut);
+        item->setShortcut(QKeySequence(Qt::CTRL | static_cast<Qt::Key>(category.shortcutLetter)));
         item->setCheckable(true);
         connect(item, &QAction::triggered, this, [this, index] { mnuMiaraM_Click(index); });
-        mnuMiaraM[static_cast<std::size_t>(index - 1)] = item;
+        mnuMiaraM.push_back(item);
     }
 
     QMenu* mnuPomoc = menuBar()->addMenu("P&omoc");
@@ -183,13 +175,15 @@ void Form1::buildMenus() {
 }
 
 void Form1::buildPictures() {
-    for (int index = 1; index <= 5; ++index) {
-        const form1::Picture& design = form1::pictures[index - 1];
-        auto* picture = new CategoryPicture(design.art, scale_.px(form1::pictureSize), centralWidget());
+    for (const measures::Category& category : measures::categories()) {
+        const measures::Picture& design = category.picture;
+        const int index = category.number;
+        auto* picture =
+            new CategoryPicture(fromModel(design.art), scale_.px(form1::pictureSize), centralWidget());
         picture->setObjectName(QStringLiteral("Image%1").arg(index));
         picture->move(scale_.px(design.left), scale_.px(design.top));
-        picture->setToolTip(QString::fromUtf8(design.toolTip));
-        picture->setAccessibleName(QString::fromUtf8(design.toolTip));
+        picture->setToolTip(fromModel(design.toolTip));
+        picture->setAccessibleName(fromModel(design.toolTip));
         connect(picture, &CategoryPicture::clicked, this, [this, index] { mnuMiaraM_Click(index); });
     }
 }
