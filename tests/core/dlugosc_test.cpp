@@ -21,13 +21,6 @@ const std::vector<std::string> polishCaptions{"linie",  "cale",    "stopy", "ło
 const std::vector<std::string> metricCaptions{"milimetry", "centymetry", "decymetry", "metry",
                                               "dekametry", "hektometry", "kilometry"};
 
-std::vector<std::string> captions(const FormDriver& d, Side side, int count) {
-    std::vector<std::string> shown;
-    for (int slot = 1; slot <= count; ++slot)
-        shown.push_back(d.slot(side, slot).caption);
-    return shown;
-}
-
 TEST(Dlugosc, Converts) {
     // clang-format off
     const ConversionCase cases[] = {
@@ -86,11 +79,11 @@ TEST(Dlugosc, InitSetsUpThePanel) {
     EXPECT_EQ(form.panel.Combo1.position(), Polish);
     EXPECT_EQ(form.panel.Combo2.position(), Metric);
 
-    EXPECT_EQ(captions(d, Side::Source, 8), polishCaptions);
+    EXPECT_EQ(sideCaptions(d.form.panel, Side::Source, 8), polishCaptions);
     EXPECT_EQ(form.panel.selectedSlot(Side::Source), 5);
     std::vector<std::string> targetCaptions = metricCaptions;
     targetCaptions.push_back("sznury miernicze");
-    EXPECT_EQ(captions(d, Side::Target, 8), targetCaptions);
+    EXPECT_EQ(sideCaptions(d.form.panel, Side::Target, 8), targetCaptions);
     EXPECT_EQ(form.panel.selectedSlot(Side::Target), 4);
 
     for (int number = 1; number <= 16; ++number) {
@@ -128,7 +121,8 @@ TEST(Dlugosc, EachSystemShowsItsUnits) {
             d.form.panel.select(side, 1);
             d.form.panel.list(side).setPosition(c.system);
             const std::string row = listTexts[static_cast<std::size_t>(c.system)];
-            EXPECT_EQ(captions(d, side, static_cast<int>(c.captions.size())), c.captions) << row;
+            EXPECT_EQ(sideCaptions(d.form.panel, side, static_cast<int>(c.captions.size())), c.captions)
+                << row;
             EXPECT_EQ(d.form.panel.selectedSlot(side), c.defaultSlot) << row;
             for (int slot = 1; slot <= 6; ++slot)
                 EXPECT_TRUE(d.slot(side, slot).visible) << row << " slot " << slot;

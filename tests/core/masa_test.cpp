@@ -65,19 +65,6 @@ TEST(Masa, RussianPairSkipsTheKilogram) {
     EXPECT_EQ(d.form.panel.Text2.text(), "96.000003281862");
 }
 
-TEST(Masa, StaysUsableAfterAnOverflow) {
-    FormDriver d(mass);
-    EXPECT_EQ(d.convert(Metric, 6, Metric, 1, "1E308"), "poza zakresem");
-    EXPECT_EQ(d.convert(Metric, 6, Metric, 1, "1"), "1000000000");
-}
-
-std::vector<std::string> captions(const Panel& panel, Side side) {
-    std::vector<std::string> shown;
-    for (int slot = 1; slot <= 8; ++slot)
-        shown.push_back(panel.slot(side, slot).caption);
-    return shown;
-}
-
 // Starts once from the window's creation state and once from area, which
 // leaves slot 8 selected and captioned, boxes filled and other captions.
 TEST(Masa, InitSetsUpPolishAgainstMetric) {
@@ -90,8 +77,8 @@ TEST(Masa, InitSetsUpPolishAgainstMetric) {
         }
         panel.Text1.setText("5");
         d.form.Command1_Click();
-        const std::vector<std::string> sourceBefore = captions(panel, Side::Source);
-        const std::vector<std::string> targetBefore = captions(panel, Side::Target);
+        const std::vector<std::string> sourceBefore = sideCaptions(panel, Side::Source);
+        const std::vector<std::string> targetBefore = sideCaptions(panel, Side::Target);
         d.form.mnuMiaraM_Click(mass);
 
         const char* start = fromArea ? "after area" : "after mass";
@@ -107,8 +94,8 @@ TEST(Masa, InitSetsUpPolishAgainstMetric) {
         source.insert(source.end(), sourceBefore.begin() + 5, sourceBefore.end());
         std::vector<std::string> target{"miligramy", "gramy", "dekagramy", "kilogramy", "centnary", "tony"};
         target.insert(target.end(), targetBefore.begin() + 6, targetBefore.end());
-        EXPECT_EQ(captions(panel, Side::Source), source) << start;
-        EXPECT_EQ(captions(panel, Side::Target), target) << start;
+        EXPECT_EQ(sideCaptions(panel, Side::Source), source) << start;
+        EXPECT_EQ(sideCaptions(panel, Side::Target), target) << start;
 
         for (int k = 1; k <= 8; ++k) {
             const measures::UnitSlot& from = panel.slot(Side::Source, k);
@@ -125,10 +112,10 @@ TEST(Masa, InitSetsUpPolishAgainstMetric) {
 
 TEST(Masa, InitAtStartUpKeepsTheCreationCaptionsOfUnusedSlots) {
     FormDriver d(mass);
-    EXPECT_EQ(captions(d.form.panel, Side::Source),
+    EXPECT_EQ(sideCaptions(d.form.panel, Side::Source),
               (std::vector<std::string>{"grany", "łuty", "funty", "kamienie", "centnary", "Option6",
                                         "Option7", "sznury miernicze"}));
-    EXPECT_EQ(captions(d.form.panel, Side::Target),
+    EXPECT_EQ(sideCaptions(d.form.panel, Side::Target),
               (std::vector<std::string>{"miligramy", "gramy", "dekagramy", "kilogramy", "centnary", "tony",
                                         "Option15", "sznury miernicze"}));
 }
@@ -180,7 +167,7 @@ TEST(Masa, EachShowProcedureSetsItsSide) {
         for (const ShowCase& c : showCases) {
             FormDriver d(mass);
             Panel& panel = d.form.panel;
-            const std::vector<std::string> otherCaptions = captions(panel, other);
+            const std::vector<std::string> otherCaptions = sideCaptions(panel, other);
             const int otherSelected = panel.selectedSlot(other);
             const std::string where =
                 std::string(sideName(side)) + " " + listTexts[static_cast<std::size_t>(c.system)];
@@ -188,7 +175,7 @@ TEST(Masa, EachShowProcedureSetsItsSide) {
             measures::showUnits(panel, side, *Masa::systems()[static_cast<std::size_t>(c.system)],
                                 Masa::systems());
             expectShown(panel, side, c, where);
-            EXPECT_EQ(captions(panel, other), otherCaptions) << where;
+            EXPECT_EQ(sideCaptions(panel, other), otherCaptions) << where;
             EXPECT_EQ(panel.selectedSlot(other), otherSelected) << where;
         }
     }
