@@ -139,15 +139,11 @@ void DirectRussian(Panel& panel) {
 
 } // namespace
 
-Systems systems() { return listOrder; }
-
 void Init(Panel& panel) {
     setCategoryCaption(panel, captionSuffix);
     setUpSlot8(panel, Side::Source);
     setUpSlot8(panel, Side::Target);
-    appendSystems(panel, listOrder);
-    panel.Combo1.setPosition(positionOf(listOrder, Polish));
-    panel.Combo2.setPosition(positionOf(listOrder, Metric));
+    listSystems(panel, listOrder, Polish, Metric);
     clearTextBoxes(panel);
 }
 
@@ -161,5 +157,7 @@ void Calculate(Panel& panel) {
     if (source == &Russian) return DirectRussian(panel);
     if (source) convertByTable(panel, source->withinSystem);
 }
+
+Systems systems() { return listOrder; }
 
 } // namespace measures::dlugosc

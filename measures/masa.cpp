@@ -82,13 +82,9 @@ constexpr const UnitSystem* listOrder[] = {&English, &Metric, &Polish, &Russian,
 
 } // namespace
 
-Systems systems() { return listOrder; }
-
 void Init(Panel& panel) {
     setCategoryCaption(panel, captionSuffix);
-    appendSystems(panel, listOrder);
-    panel.Combo1.setPosition(positionOf(listOrder, Polish));
-    panel.Combo2.setPosition(positionOf(listOrder, Metric));
+    listSystems(panel, listOrder, Polish, Metric);
     clearTextBoxes(panel);
     hideAndDisable(panel, Side::Source, 8);
     hideAndDisable(panel, Side::Target, 8);
@@ -102,5 +98,7 @@ void Calculate(Panel& panel) {
         return convertByTable(panel, source->withinSystem);
     convertThroughBaseUnit(panel, listOrder);
 }
+
+Systems systems() { return listOrder; }
 
 } // namespace measures::Masa

@@ -51,8 +51,6 @@ constexpr const UnitSystem* listOrder[] = {&English, &Metric, &Polish, &Russian}
 
 } // namespace
 
-Systems systems() { return listOrder; }
-
 void Init(Panel& panel) {
     setCategoryCaption(panel, captionSuffix);
     // No system has more than six units.
@@ -60,13 +58,13 @@ void Init(Panel& panel) {
     hideAndDisable(panel, Side::Target, 8);
     hideAndDisable(panel, Side::Target, 7);
     hideAndDisable(panel, Side::Source, 7);
-    appendSystems(panel, listOrder);
-    panel.Combo1.setPosition(positionOf(listOrder, Polish));
-    panel.Combo2.setPosition(positionOf(listOrder, Metric));
+    listSystems(panel, listOrder, Polish, Metric);
     clearTextBoxes(panel);
 }
 
 // Every pair, within one system too, goes through the litre.
 void Calculate(Panel& panel) { convertThroughBaseUnit(panel, listOrder); }
+
+Systems systems() { return listOrder; }
 
 } // namespace measures::objetosc

@@ -62,21 +62,19 @@ constexpr const UnitSystem* listOrder[] = {&English, &Metric, &Polish, &Russian}
 
 } // namespace
 
-Systems systems() { return listOrder; }
-
 void Init(Panel& panel) {
     setCategoryCaption(panel, captionSuffix);
     for (Side side : {Side::Source, Side::Target}) {
         showAndEnable(panel, side, landSlot);
         panel.slot(side, landSlot).caption = std::string(polishUnits[landSlot - 1].caption);
     }
-    appendSystems(panel, listOrder);
-    panel.Combo1.setPosition(positionOf(listOrder, Polish));
-    panel.Combo2.setPosition(positionOf(listOrder, Metric));
+    listSystems(panel, listOrder, Polish, Metric);
     clearTextBoxes(panel);
 }
 
 // Every pair, within one system too, goes through the square metre.
 void Calculate(Panel& panel) { convertThroughBaseUnit(panel, listOrder); }
+
+Systems systems() { return listOrder; }
 
 } // namespace measures::powierzchnia

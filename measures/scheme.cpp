@@ -11,6 +11,10 @@ namespace {
 
 int unitCount(const UnitSystem* system) { return static_cast<int>(system->units.size()); }
 
+int positionOf(Systems systems, const UnitSystem& system) {
+    return static_cast<int>(std::ranges::find(systems, &system) - systems.begin());
+}
+
 // The ReadFrom / WriteTo procedure of the system at a list position; a
 // position that names no system runs nothing.
 void readFromSystemAt(Panel& panel, int position, Systems systems) {
@@ -28,11 +32,13 @@ void setCategoryCaption(Panel& panel, std::string_view suffix) {
     panel.caption += suffix;
 }
 
-void appendSystems(Panel& panel, Systems systems) {
+void listSystems(Panel& panel, Systems systems, const UnitSystem& source, const UnitSystem& target) {
     for (const UnitSystem* system : systems)
         panel.Combo1.append(std::string(system->listText));
     for (const UnitSystem* system : systems)
         panel.Combo2.append(std::string(system->listText));
+    panel.Combo1.setPosition(positionOf(systems, source));
+    panel.Combo2.setPosition(positionOf(systems, target));
 }
 
 void clearTextBoxes(Panel& panel) {

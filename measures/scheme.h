@@ -49,17 +49,11 @@ constexpr const UnitSystem* systemAt(Systems systems, int position) {
                : nullptr;
 }
 
-// The list position of one of the systems.
-constexpr int positionOf(Systems systems, const UnitSystem& system) {
-    int position = 0;
-    while (systems[static_cast<std::size_t>(position)] != &system)
-        ++position;
-    return position;
-}
-
-// Init: the caption, the two lists filled in the same order.
+// Init: the caption.
 void setCategoryCaption(Panel& panel, std::string_view suffix);
-void appendSystems(Panel& panel, Systems systems);
+// Init: the two lists filled in the same order, then the source list and the
+// target list set to their first systems, each raising its Show procedure.
+void listSystems(Panel& panel, Systems systems, const UnitSystem& source, const UnitSystem& target);
 // Init: the input box and then the result box emptied.
 void clearTextBoxes(Panel& panel);
 // Init: visible and then enabled cleared, or set, for one slot.

@@ -27,8 +27,6 @@ constexpr const UnitSystem* allScales[] = {&Scales};
 
 } // namespace
 
-Systems systems() { return allScales; }
-
 void Init(Panel& panel) {
     setCategoryCaption(panel, captionSuffix);
     clearTextBoxes(panel);
@@ -45,5 +43,7 @@ void Calculate(Panel& panel) {
         if (sameSlotSelected(panel, slot)) return copyInput(panel);
     convertByTable(panel, Scales.units);
 }
+
+Systems systems() { return allScales; }
 
 } // namespace measures::temperatura
