@@ -160,7 +160,7 @@ TEST_P(ListedCategoryShapes, SystemPickShowsItsUnitsOnItsSideOnly) {
         std::vector<bool> otherVisible;
         for (int k = 1; k <= measures::slotsPerSide; ++k)
             otherVisible.push_back(panel.slot(other, k).visible);
-        const int otherSelected = panel.selectedSlot(other);
+        const int otherSelected = selectedSlot(panel, other);
 
         for (int position : picks) {
             panel.select(side, 8);
@@ -172,7 +172,7 @@ TEST_P(ListedCategoryShapes, SystemPickShowsItsUnitsOnItsSideOnly) {
             for (int k = 1; k <= measures::slotsPerSide; ++k)
                 EXPECT_EQ(panel.slot(other, k).visible, otherVisible[static_cast<std::size_t>(k - 1)])
                     << where << " " << sideName(other) << " slot " << k;
-            EXPECT_EQ(panel.selectedSlot(other), otherSelected) << where;
+            EXPECT_EQ(selectedSlot(panel, other), otherSelected) << where;
             EXPECT_EQ(panel.Text1.text(), "7") << where;
             EXPECT_EQ(panel.Text2.text(), result) << where;
             EXPECT_EQ(panel.baseValue, base) << where;

@@ -80,11 +80,11 @@ TEST(Dlugosc, InitSetsUpThePanel) {
     EXPECT_EQ(form.panel.Combo2.position(), Metric);
 
     EXPECT_EQ(sideCaptions(d.form.panel, Side::Source, 8), polishCaptions);
-    EXPECT_EQ(form.panel.selectedSlot(Side::Source), 5);
+    EXPECT_EQ(selectedSlot(form.panel, Side::Source), 5);
     std::vector<std::string> targetCaptions = metricCaptions;
     targetCaptions.push_back("sznury miernicze");
     EXPECT_EQ(sideCaptions(d.form.panel, Side::Target, 8), targetCaptions);
-    EXPECT_EQ(form.panel.selectedSlot(Side::Target), 4);
+    EXPECT_EQ(selectedSlot(form.panel, Side::Target), 4);
 
     for (int number = 1; number <= 16; ++number) {
         EXPECT_EQ(form.panel.Option(number).visible, number != 16) << "Option" << number;
@@ -123,7 +123,7 @@ TEST(Dlugosc, EachSystemShowsItsUnits) {
             const std::string row = listTexts[static_cast<std::size_t>(c.system)];
             EXPECT_EQ(sideCaptions(d.form.panel, side, static_cast<int>(c.captions.size())), c.captions)
                 << row;
-            EXPECT_EQ(d.form.panel.selectedSlot(side), c.defaultSlot) << row;
+            EXPECT_EQ(selectedSlot(d.form.panel, side), c.defaultSlot) << row;
             for (int slot = 1; slot <= 6; ++slot)
                 EXPECT_TRUE(d.slot(side, slot).visible) << row << " slot " << slot;
             EXPECT_EQ(d.slot(side, 7).visible, c.slot7Visible) << row;
@@ -143,12 +143,12 @@ TEST(Dlugosc, SlotsSevenAndEightFollowTheSystem) {
         panel.select(side, 8);
 
         panel.list(side).setPosition(English);
-        EXPECT_EQ(panel.selectedSlot(side), 2);
+        EXPECT_EQ(selectedSlot(panel, side), 2);
         EXPECT_TRUE(d.slot(side, 7).visible);
         EXPECT_FALSE(d.slot(side, 8).visible);
 
         panel.list(side).setPosition(Russian);
-        EXPECT_EQ(panel.selectedSlot(side), 3);
+        EXPECT_EQ(selectedSlot(panel, side), 3);
         EXPECT_FALSE(d.slot(side, 7).visible);
         EXPECT_FALSE(d.slot(side, 8).visible);
         EXPECT_EQ(d.slot(side, 7).caption, "furlongs");

@@ -38,6 +38,13 @@ struct FormDriver {
     }
 };
 
+// The selected slot of a side, 1 to 8, or 0 when none is.
+inline int selectedSlot(const measures::Panel& panel, measures::Side side) {
+    for (int slot = 1; slot <= measures::slotsPerSide; ++slot)
+        if (panel.slot(side, slot).selected) return slot;
+    return 0;
+}
+
 // The captions of slots 1 to `count` of a side.
 inline std::vector<std::string> sideCaptions(const measures::Panel& panel, measures::Side side,
                                              int count = measures::slotsPerSide) {

@@ -168,7 +168,7 @@ TEST(Masa, EachShowProcedureSetsItsSide) {
             FormDriver d(mass);
             Panel& panel = d.form.panel;
             const std::vector<std::string> otherCaptions = sideCaptions(panel, other);
-            const int otherSelected = panel.selectedSlot(other);
+            const int otherSelected = selectedSlot(panel, other);
             const std::string where =
                 std::string(sideName(side)) + " " + listTexts[static_cast<std::size_t>(c.system)];
             spoil(panel, side, c);
@@ -176,7 +176,7 @@ TEST(Masa, EachShowProcedureSetsItsSide) {
                                 Masa::systems());
             expectShown(panel, side, c, where);
             EXPECT_EQ(sideCaptions(panel, other), otherCaptions) << where;
-            EXPECT_EQ(panel.selectedSlot(other), otherSelected) << where;
+            EXPECT_EQ(selectedSlot(panel, other), otherSelected) << where;
         }
     }
 }
@@ -204,18 +204,18 @@ TEST(Masa, EnglishSelectsSlot7StillHiddenFromPolish) {
         ASSERT_FALSE(panel.slot(side, 7).visible) << sideName(side);
 
         panel.list(side).setPosition(English);
-        EXPECT_EQ(panel.selectedSlot(side), 7) << sideName(side);
+        EXPECT_EQ(selectedSlot(panel, side), 7) << sideName(side);
         EXPECT_TRUE(panel.slot(side, 6).visible) << sideName(side);
         EXPECT_TRUE(panel.slot(side, 7).visible) << sideName(side);
 
         panel.list(side).setPosition(Polish);
-        EXPECT_EQ(panel.selectedSlot(side), 3) << sideName(side);
+        EXPECT_EQ(selectedSlot(panel, side), 3) << sideName(side);
         EXPECT_FALSE(panel.slot(side, 6).visible) << sideName(side);
         EXPECT_FALSE(panel.slot(side, 7).visible) << sideName(side);
         EXPECT_EQ(panel.slot(side, 7).caption, "funty (lbs)") << "hiding keeps the caption";
 
         panel.list(side).setPosition(English);
-        EXPECT_EQ(panel.selectedSlot(side), 7) << sideName(side);
+        EXPECT_EQ(selectedSlot(panel, side), 7) << sideName(side);
         EXPECT_TRUE(panel.slot(side, 7).visible) << sideName(side);
     }
 }

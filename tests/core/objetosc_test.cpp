@@ -61,8 +61,8 @@ TEST(Objetosc, InitShowsPolishAgainstMetric) {
     EXPECT_EQ(sideCaptions(panel, Side::Target, 4),
               (std::vector<std::string>{"mililitry (cm sześć.)", "litry (dm sześć.)", "hektolitry",
                                         "metry sześć."}));
-    EXPECT_EQ(panel.selectedSlot(Side::Source), 2);
-    EXPECT_EQ(panel.selectedSlot(Side::Target), 2);
+    EXPECT_EQ(selectedSlot(panel, Side::Source), 2);
+    EXPECT_EQ(selectedSlot(panel, Side::Target), 2);
 }
 
 TEST(Objetosc, SystemPicksSetSlots5And6AndKeepTheResult) {
@@ -85,7 +85,7 @@ TEST(Objetosc, SystemPicksSetSlots5And6AndKeepTheResult) {
             d.form.panel.list(side).setPosition(pick.system);
             const std::string where = std::string(side == Side::Source ? "source" : "target") + " system " +
                                       std::to_string(pick.system);
-            EXPECT_EQ(d.form.panel.selectedSlot(side), pick.selected) << where;
+            EXPECT_EQ(selectedSlot(d.form.panel, side), pick.selected) << where;
             EXPECT_EQ(d.slot(side, pick.selected).caption, pick.selectedCaption) << where;
             for (int k : {5, 6}) {
                 EXPECT_EQ(d.slot(side, k).visible, pick.slots5And6Visible) << where << " slot " << k;

@@ -57,7 +57,7 @@ TEST(Powierzchnia, InitShowsPolishAgainstMetric) {
               (std::vector<std::string>{"milimetry kw.", "centymetry kw.", "metry kw.", "ary", "hektary",
                                         "kilometry kw."}));
     for (Side side : {Side::Source, Side::Target}) {
-        EXPECT_EQ(panel.selectedSlot(side), 3);
+        EXPECT_EQ(selectedSlot(panel, side), 3);
         EXPECT_EQ(panel.slot(side, 8).visible, side == Side::Source);
         EXPECT_TRUE(panel.slot(side, 8).enabled);
     }
@@ -85,7 +85,7 @@ TEST(Powierzchnia, SystemPicksSetSlots7And8AndKeepTheResult) {
             d.form.panel.list(side).setPosition(pick.system);
             const std::string where = std::string(side == Side::Source ? "source" : "target") + " system " +
                                       std::to_string(pick.system);
-            EXPECT_EQ(d.form.panel.selectedSlot(side), 3) << where;
+            EXPECT_EQ(selectedSlot(d.form.panel, side), 3) << where;
             EXPECT_EQ(d.slot(side, 3).caption, pick.slot3Caption) << where;
             EXPECT_EQ(d.slot(side, 7).visible, pick.slot7Visible) << where;
             EXPECT_EQ(d.slot(side, 8).visible, pick.slot8Visible) << where;
