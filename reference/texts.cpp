@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "texts.h"
 
+#include "number_text.h"
+
 #include <stdexcept>
 
 namespace reference {
@@ -30,11 +32,12 @@ const Texts polish{
         "ręcznie.",
     .title = "Jednostki programu Merotron",
     .manualSection = "JEDNOSTKI",
-    .intro = "Każda liczba poniżej to wynik tych samych obliczeń, które wykonuje program, zapisany tak jak w "
-             "polu wyniku: 15 cyfr znaczących, przecinek dziesiętny. Podpisy jednostek są takie jak w oknie "
-             "programu. Między dwoma różnymi systemami program zawsze przelicza przez jednostkę podstawową "
-             "kategorii: wpisaną ilość zamienia na nią, a ją na jednostkę docelową, każdy krok w kolejności "
-             "działań z tabeli jednostki.",
+    .intro =
+        "Każda liczba poniżej to wynik tych samych obliczeń, które wykonuje program, zapisany tak jak w "
+        "polu wyniku: {digits} cyfr znaczących, przecinek dziesiętny. Podpisy jednostek są takie jak w oknie "
+        "programu. Między dwoma różnymi systemami program zawsze przelicza przez jednostkę podstawową "
+        "kategorii: wpisaną ilość zamienia na nią, a ją na jednostkę docelową, każdy krok w kolejności "
+        "działań z tabeli jednostki.",
     .scalesNote =
         "Skale mają różne zera, więc tabele podają, ile stopni Celsjusza to 0 i 100 na każdej skali, "
         "oraz ile na każdej skali to 0 °C i 100 °C.",
@@ -64,12 +67,13 @@ const Texts english{
         "hand.",
     .title = "Merotron's units",
     .manualSection = "UNITS",
-    .intro = "Every number below is the result of the same computations that the program runs, written as "
-             "the result box writes it: 15 significant digits, here with a decimal point (the program uses "
-             "the separator of the regional settings). Unit captions are those of the program's window. "
-             "Between two different systems the program always converts through the category's base unit: "
-             "the quantity typed is turned into it, and it into the target unit, each step in the order of "
-             "operations of the unit's table.",
+    .intro =
+        "Every number below is the result of the same computations that the program runs, written as "
+        "the result box writes it: {digits} significant digits, here with a decimal point (the program uses "
+        "the separator of the regional settings). Unit captions are those of the program's window. "
+        "Between two different systems the program always converts through the category's base unit: "
+        "the quantity typed is turned into it, and it into the target unit, each step in the order of "
+        "operations of the unit's table.",
     .scalesNote = "The scales have different zeros, so the tables give 0 and 100 of each scale in degrees "
                   "Celsius, and 0 °C and 100 °C on each scale.",
     .baseUnitLine = "Base unit: the {base} ({symbol}).",
@@ -96,6 +100,10 @@ std::string Texts::systemHeading(std::string_view listText) const {
         if (gloss.listText == listText)
             return std::string(listText) + " (" + std::string(gloss.english) + ")";
     throw std::runtime_error("no English name for the system \"" + std::string(listText) + "\"");
+}
+
+std::string Texts::introduction() const {
+    return fill(intro, "{digits}", std::to_string(measures::significantDigits));
 }
 
 std::string Texts::quoted(std::string_view text) const {

@@ -7,7 +7,7 @@
 #include <string_view>
 
 // The words of the unit reference in one language. Templates name what they
-// take in braces: {symbol}, {base}, {unit}, {number}.
+// take in braces: {symbol}, {base}, {unit}, {number}, {digits}.
 namespace reference {
 
 // A category's words, from its registry row.
@@ -49,6 +49,8 @@ struct Texts {
     // How a system is headed: its list text, glossed where the language is
     // not the program's own.
     std::string systemHeading(std::string_view listText) const;
+    // The intro with the number of significant digits of a result.
+    std::string introduction() const;
     std::string quoted(std::string_view text) const;
     CategoryTexts category(int number) const;
 };

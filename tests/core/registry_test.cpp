@@ -48,7 +48,9 @@ TEST(Registry, ChoosingARowShowsItsCaptionAndCheckMark) {
     ASSERT_EQ(form.measureChecked.size(), categories().size());
     for (const Category& category : categories()) {
         form.mnuMiaraM_Click(category.number);
-        EXPECT_EQ(form.panel.caption, "Merotron" + std::string(category.captionSuffix)) << category.number;
+        EXPECT_EQ(form.panel.caption,
+                  std::string(measures::applicationTitle) + std::string(category.captionSuffix))
+            << category.number;
         for (std::size_t item = 0; item < form.measureChecked.size(); ++item)
             EXPECT_EQ(form.measureChecked[item], static_cast<int>(item) + 1 == category.number)
                 << "category " << category.number << ", item " << item + 1;
