@@ -25,8 +25,10 @@ struct Unit {
 
 // A unit system as its Show, ReadFrom and WriteTo procedures see it.
 struct UnitSystem {
+    // Its entry in both system lists; empty for a category without lists.
     std::string_view listText;
     std::span<const Unit> units;
+    // The slot its Show procedures select.
     int defaultSlot;
     // With the system on both sides: the table of its own path, counting a
     // unit of the system instead of the base unit; empty when such pairs go
