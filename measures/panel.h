@@ -105,9 +105,6 @@ class Panel {
     // can be chosen. False, with nothing changed, for any other.
     bool selectByUser(int number);
 
-    // The selected slot of a side, 1 to 8.
-    int selectedSlot(Side side) const;
-
     static int firstOption(Side side) { return side == Side::Source ? 1 : 1 + slotsPerSide; }
     static Side sideOf(int number) { return number <= slotsPerSide ? Side::Source : Side::Target; }
 
