@@ -14,9 +14,6 @@
 
 namespace measures {
 
-// The caption every category's Init writes starts with the program's title.
-static_assert(applicationTitle == merotron::applicationTitle);
-
 // The registry. window/art/artwork.cmake reads the `.art = "..."` of each
 // row for the pictures to render: keep them one to a line.
 std::span<const Category> categories() {

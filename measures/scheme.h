@@ -2,6 +2,7 @@
 #pragma once
 
 #include "panel.h"
+#include "program_constants.h"
 
 #include <span>
 #include <string_view>
@@ -9,7 +10,7 @@
 namespace measures {
 
 // The program's title, which every category caption starts with.
-inline constexpr std::string_view applicationTitle = "Merotron";
+using merotron::applicationTitle;
 
 // A computation of a unit: source ones take v, the number read from Text1,
 // to baseValue; target ones take b, baseValue, to the result. Each is written
