@@ -8,11 +8,11 @@
 // Usage: huge_paste [MiB per paste, default 10]
 #include "form1.h"
 
-#include "line_box.h"
 #include <QApplication>
 #include <QClipboard>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLineEdit>
 #include <QLocale>
 #include <QRadioButton>
 #include <QTest>
@@ -52,8 +52,8 @@ int main(int argc, char* argv[]) {
     Form1 window;
     window.show();
     QApplication::processEvents();
-    auto* input = window.findChild<LineBox*>("Text1");
-    auto* result = window.findChild<LineBox*>("Text2");
+    auto* input = window.findChild<QLineEdit*>("Text1");
+    auto* result = window.findChild<QLineEdit*>("Text2");
     input->setFocus();
     const double startMiB = memoryMiB("VmRSS:");
 

@@ -210,7 +210,7 @@ void Form1Test::typedCharactersAreFilteredWhateverTheModifiers() {
 // accelerators of the button and the menus, the Measure shortcuts and F1.
 void Form1Test::editingAndWindowShortcutsWorkInTheInputBox() {
     WindowDriver d;
-    LineBox* input = d.text(1);
+    QLineEdit* input = d.text(1);
     auto press = [&](Qt::Key key, Qt::KeyboardModifiers modifiers) {
         QTest::keyClick(input, key, modifiers);
     };
@@ -269,7 +269,7 @@ void Form1Test::pastedTextIsNotFiltered() {
 void Form1Test::toolkitKeysStillEdit() {
     WindowDriver d;
     d.typeInput("1234");
-    LineBox* input = d.text(1);
+    QLineEdit* input = d.text(1);
     QTest::keyClick(input, Qt::Key_Home);
     QTest::keyClick(input, Qt::Key_Delete);
     QCOMPARE(input->text(), QString("234"));

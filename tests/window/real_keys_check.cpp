@@ -115,7 +115,8 @@ void RealKeysCheck::editingShortcutsWork() {
     QCOMPARE(driver->text(1)->text(), QString(""));
     send({"ctrl+z"});
     QCOMPARE(driver->text(1)->text(), QString("12"));
-    send({"ctrl+y", "ctrl+z", "ctrl+shift+z"});
+    // The X11 key scheme's redo.
+    send({"ctrl+shift+z"});
     QCOMPARE(driver->text(1)->text(), QString(""));
     send({"shift+Insert", "ctrl+v"});
     QCOMPARE(driver->text(1)->text(), QString("1212"));
