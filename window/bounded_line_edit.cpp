@@ -132,12 +132,13 @@ void BoundedLineEdit::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void BoundedLineEdit::inputMethodEvent(QInputMethodEvent* event) {
+    // The line edit would take an input method's text into a read-only box.
+    if (isReadOnly()) return event->ignore();
     const qsizetype inserted = event->commitString().size();
     // The selection goes, and the range the input method replaces.
     const qsizetype removed =
         std::min<qsizetype>(text().size(), selectedText().size() + event->replacementLength());
-    if (isReadOnly() || inserted == 0 || fitsOrSaysSo(inserted, removed))
-        return QLineEdit::inputMethodEvent(event);
+    if (inserted == 0 || fitsOrSaysSo(inserted, removed)) return QLineEdit::inputMethodEvent(event);
     // Whatever the input method shows while composing is kept; its text is not.
     QInputMethodEvent refused(event->preeditString(), event->attributes());
     QLineEdit::inputMethodEvent(&refused);
