@@ -24,6 +24,8 @@ QString clipboardText(QClipboard::Mode mode) { return QGuiApplication::clipboard
 BoundedLineEdit::BoundedLineEdit(const QString& text, QWidget* parent) : QLineEdit(text, parent) {
     installBoundedLineEditAccessibility();
     setMaxLength(measures::textBoxMaxLength);
+    // Selected text can be dragged out, as from the platform's text fields.
+    setDragEnabled(true);
     // Every way in that this class knows is checked before the toolkit would
     // cut; what is left (a key typed into a full box) is refused by the
     // toolkit, and said here.

@@ -62,6 +62,7 @@ void Form1Test::startsSetUpForMass() {
     QVERIFY(d.text(1)->text().isEmpty());
     QVERIFY(d.text(2)->text().isEmpty());
     QVERIFY(d.text(2)->isReadOnly());
+    QVERIFY(d.text(1)->dragEnabled() && d.text(2)->dragEnabled());
     QCOMPARE(d.find<QGroupBox>("Frame1")->title(), QString("Z:"));
     QCOMPARE(d.find<QGroupBox>("Frame2")->title(), QString("Na:"));
     QCOMPARE(d.find<QPushButton>("Command1")->text(), QString("Ob&liczenia"));
