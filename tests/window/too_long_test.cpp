@@ -2,6 +2,7 @@
 #include "window_driver.h"
 
 #include "bounded_line_edit.h"
+#include "polish_translations.h"
 
 #include <QAccessible>
 #include <QClipboard>
@@ -18,6 +19,8 @@ class TooLongTest : public QObject {
     Q_OBJECT
 
   private slots:
+    // The program's own: the context menu is found in Polish.
+    void initTestCase() { QVERIFY(installPolishTranslations(*QCoreApplication::instance())); }
     void everyWayInTakesWhatFitsAndRefusesMore_data();
     void everyWayInTakesWhatFitsAndRefusesMore();
     void tenMebibytesOverFiveLeaveFiveAndSayWhy();
@@ -48,6 +51,7 @@ void pasteByMenu(QLineEdit* box, const QString& text) {
     QVERIFY(menu);
     auto* paste = menu->findChild<QAction*>("edit-paste");
     QVERIFY(paste && paste->isEnabled());
+    QCOMPARE(paste->text().section(u'\t', 0, 0), QString("&Wklej"));
     paste->trigger();
     menu->close();
 }
