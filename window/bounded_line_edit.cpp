@@ -13,6 +13,8 @@
 #include <QMenu>
 #include <QMimeData>
 
+#include <algorithm>
+
 namespace {
 
 bool hasSelectionClipboard() { return QGuiApplication::clipboard()->supportsSelection(); }

@@ -10,6 +10,8 @@
 #include <QStyle>
 #include <QToolTip>
 
+#include <algorithm>
+
 namespace {
 
 // As long as a tool tip with this much text stays.
