@@ -7,7 +7,6 @@
 #include "powierzchnia.h"
 #include "temperatura.h"
 
-#include "program_constants.h"
 
 #include <algorithm>
 #include <array>

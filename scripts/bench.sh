@@ -40,5 +40,5 @@ awk '
   }' "$startup_report"
 
 # A huge paste in the real window, offscreen: time per step and memory.
-echo "== A huge paste: three 10 MiB pastes over the input, Enter, Backspace, the copy path"
+echo "== The input box's bound: 10 MiB pastes refused, 32 767 characters pasted, keys at that length, the copy path"
 build-bench/tests/bench/huge_paste 10

@@ -104,7 +104,7 @@ void Form1::buildTextBoxes() {
         model_.Text1_KeyPress(keyAscii);
         render();
     };
-    connect(Text1, &LineBox::textChanged, this, [this](const QString& text) {
+    connect(Text1, &QLineEdit::textChanged, this, [this](const QString& text) {
         if (rendering_) return;
         // The box holds what the user put there; the model takes it as it
         // stands and the box is not set again from it.
@@ -115,7 +115,7 @@ void Form1::buildTextBoxes() {
 
     // Read-only, and without the editing calls for assistive tools: only
     // the program writes the result.
-    Text2 = new LineBox("Text2", Frame2);
+    Text2 = new BoundedLineEdit("Text2", Frame2);
     Text2->setObjectName("Text2");
     Text2->setReadOnly(true);
     Text2->setGeometry(scale_.rect(form1::boxLeft, form1::textTop, form1::boxWidth, form1::boxHeight));

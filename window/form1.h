@@ -10,8 +10,8 @@
 #include <functional>
 #include <vector>
 
+class BoundedLineEdit;
 class InputBox;
-class LineBox;
 class QAction;
 class QComboBox;
 class QGroupBox;
@@ -69,7 +69,7 @@ class Form1 : public QMainWindow {
     QGroupBox* Frame1 = nullptr;
     QGroupBox* Frame2 = nullptr;
     InputBox* Text1 = nullptr;
-    LineBox* Text2 = nullptr;
+    BoundedLineEdit* Text2 = nullptr;
     QComboBox* Combo1 = nullptr;
     QComboBox* Combo2 = nullptr;
     std::array<QRadioButton*, 16> options_{};
