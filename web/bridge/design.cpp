@@ -8,7 +8,10 @@
 #include "json_writer.h"
 #include "sys_info.h"
 
+#include <array>
+#include <set>
 #include <span>
+#include <string_view>
 
 namespace {
 
@@ -66,6 +69,24 @@ void writeGeometry(JsonWriter& json) {
         json.beginObject().key("toolTip").value(picture.toolTip).key("art").value(picture.art).key("box");
         writeBox(json, picture.left, picture.top, form1::pictureSize, form1::pictureSize);
         json.endObject();
+    }
+    json.endArray();
+}
+
+// Every caption that each slot can show, in any category and system, so
+// that the page can choose a font that fits them all.
+void writeSlotCaptions(JsonWriter& json) {
+    std::array<std::set<std::string_view>, measures::slotsPerSide> captions;
+    for (const measures::Category& category : measures::categories())
+        for (const measures::UnitSystem* system : category.systems)
+            for (std::size_t row = 0; row < system->units.size() && row < captions.size(); ++row)
+                captions[row].insert(system->units[row].caption);
+    json.key("slotCaptions").beginArray();
+    for (const auto& slot : captions) {
+        json.beginArray();
+        for (std::string_view caption : slot)
+            json.value(caption);
+        json.endArray();
     }
     json.endArray();
 }
@@ -145,6 +166,7 @@ void writeTexts(JsonWriter& json) {
 void writeDesign(JsonWriter& json) {
     json.beginObject();
     writeGeometry(json);
+    writeSlotCaptions(json);
     writeMenus(json);
     writeTexts(json);
     json.endObject();
