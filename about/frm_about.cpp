@@ -3,6 +3,7 @@
 
 #include "about_texts.h"
 #include "etched_line.h"
+#include "program_constants.h"
 #include "sys_info.h"
 
 #include <QFontMetrics>
@@ -16,7 +17,7 @@
 
 namespace {
 
-constexpr double twipsPerPixel = 15;
+using merotron::twipsPerPixel;
 // The icon is drawn this large and scaled into its box.
 constexpr int iconPixels = 64;
 

@@ -2,7 +2,8 @@
 # Compiles for WebAssembly with the WASI system interface, using Debian's
 # clang and lld with the wasm32 C++ library and wasi-libc. Older LLVM cannot:
 # its C++ library reads no double with std::from_chars.
-set(CMAKE_SYSTEM_NAME WASI)
+# CMake of Debian 12 knows no WASI platform; the generic one is all it takes.
+set(CMAKE_SYSTEM_NAME Generic)
 set(CMAKE_SYSTEM_PROCESSOR wasm32)
 
 set(MEROTRON_LLVM_VERSION 22 CACHE STRING "Version of Debian's clang and lld packages")

@@ -21,19 +21,8 @@ inline constexpr int targetSlotWidths[8] = {1932, 2052, 1932, 1932, 1932, 1932, 
 inline constexpr int buttonLeft = 1920, buttonTop = 3720, buttonWidth = 972, buttonHeight = 372;
 inline constexpr const char* calculateCaption = "Ob&liczenia";
 
+// Each category picture is this large; its place is in the category registry.
 inline constexpr int pictureSize = 384;
-struct Picture {
-    int left, top;
-    const char* toolTip;
-    const char* art;
-};
-inline constexpr Picture pictures[5] = {
-    {0,    30, "Miary masy",        "mass"       },
-    {480,  30, "Miary długości",  "length"     },
-    {960,  30, "Miary powierzchni", "area"       },
-    {1440, 30, "Miary objętości", "volume"     },
-    {1920, 36, "Miary temperatury", "temperature"},
-};
 
 inline constexpr int upperSeparatorY = 10, lowerSeparatorY = 480;
 

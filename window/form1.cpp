@@ -2,6 +2,7 @@
 #include "form1.h"
 
 #include "artwork.h"
+#include "category.h"
 #include "category_picture.h"
 #include "exit_question.h"
 #include "form1_geometry.h"
@@ -28,14 +29,9 @@
 
 namespace {
 
-QString fromModel(const std::string& text) { return QString::fromStdString(text); }
-
-QString fromUtf8(const char* text) { return QString::fromUtf8(text); }
-
-struct MeasureItem {
-    const char* caption;
-    QKeySequence shortcut;
-};
+QString fromModel(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
 
 } // namespace
 
@@ -60,8 +56,8 @@ Form1::Form1(QWidget* parent)
     buildPanelSide(Frame2, Combo2, 9);
     Combo1->setObjectName("Combo1");
     Combo2->setObjectName("Combo2");
-    nameList(Combo1, QString::fromUtf8(form1::sourceListName));
-    nameList(Combo2, QString::fromUtf8(form1::targetListName));
+    nameList(Combo1, fromModel(form1::sourceListName));
+    nameList(Combo2, fromModel(form1::targetListName));
 
     Command1 = new QPushButton(form1::calculateCaption, client);
     Command1->setObjectName("Command1");
@@ -104,7 +100,7 @@ void Form1::buildTextBoxes() {
     Text1->setObjectName("Text1");
     Text1->setGeometry(scale_.rect(form1::boxLeft, form1::textTop, form1::boxWidth, form1::boxHeight));
     Text1->installEventFilter(this);
-    Text1->setAccessibleName(QString::fromUtf8(form1::inputBoxName));
+    Text1->setAccessibleName(fromModel(form1::inputBoxName));
     Text1->keyPress = [this](int& keyAscii) {
         model_.Text1_KeyPress(keyAscii);
         render();
@@ -125,7 +121,7 @@ void Form1::buildTextBoxes() {
     Text2->setReadOnly(true);
     Text2->setGeometry(scale_.rect(form1::boxLeft, form1::textTop, form1::boxWidth, form1::boxHeight));
     Text2->installEventFilter(this);
-    Text2->setAccessibleName(QString::fromUtf8(form1::resultBoxName));
+    Text2->setAccessibleName(fromModel(form1::resultBoxName));
 }
 
 void Form1::buildPanelSide(QGroupBox* frame, QComboBox*& list, int firstOption) {
@@ -156,22 +152,16 @@ void Form1::buildMenus() {
     connect(mnuPlikWyj, &QAction::triggered, this, &Form1::mnuPlikWyj_Click);
 
     QMenu* mnuMiara = addMenu(form1::mnuMiara);
-    const MeasureItem items[5] = {
-        {"M&asa",         QKeySequence(Qt::CTRL | Qt::Key_M)},
-        {"&Długość",   QKeySequence(Qt::CTRL | Qt::Key_D)},
-        {"Po&wierzchnia", QKeySequence(Qt::CTRL | Qt::Key_P)},
-        {"O&bjętość",  QKeySequence(Qt::CTRL | Qt::Key_O)},
-        {"&Temperatura",  QKeySequence(Qt::CTRL | Qt::Key_T)},
-    };
-    for (int index = 1; index <= 5; ++index) {
-        QAction* item = mnuMiara->addAction(QString::fromUtf8(items[index - 1].caption));
+    for (const measures::Category& category : measures::categories()) {
+        const int index = category.number;
+        QAction* item = mnuMiara->addAction(fromModel(category.menuCaption));
         // One item array: every item is named mnuMiaraM and carries its index.
         item->setObjectName("mnuMiaraM");
         item->setProperty("Index", index);
-        item->setShortcut(items[index - 1].shortcut);
+        item->setShortcut(QKeySequence(Qt::CTRL | static_cast<Qt::Key>(category.shortcutLetter)));
         item->setCheckable(true);
         connect(item, &QAction::triggered, this, [this, index] { mnuMiaraM_Click(index); });
-        mnuMiaraM[static_cast<std::size_t>(index - 1)] = item;
+        mnuMiaraM.push_back(item);
     }
 
     QMenu* mnuPomoc = addMenu(form1::mnuPomoc);
@@ -180,13 +170,13 @@ void Form1::buildMenus() {
 }
 
 QMenu* Form1::addMenu(const form1::MenuItem& design) {
-    QMenu* menu = menuBar()->addMenu(fromUtf8(design.caption));
+    QMenu* menu = menuBar()->addMenu(fromModel(design.caption));
     menu->setObjectName(design.name);
     return menu;
 }
 
 QAction* Form1::addItem(QMenu* menu, const form1::MenuItem& design) {
-    QAction* item = menu->addAction(fromUtf8(design.caption));
+    QAction* item = menu->addAction(fromModel(design.caption));
     item->setObjectName(design.name);
     item->setShortcut(
         QKeySequence::fromString(QString::fromLatin1(design.shortcut), QKeySequence::PortableText));
@@ -194,13 +184,15 @@ QAction* Form1::addItem(QMenu* menu, const form1::MenuItem& design) {
 }
 
 void Form1::buildPictures() {
-    for (int index = 1; index <= 5; ++index) {
-        const form1::Picture& design = form1::pictures[index - 1];
-        auto* picture = new CategoryPicture(design.art, scale_.px(form1::pictureSize), centralWidget());
+    for (const measures::Category& category : measures::categories()) {
+        const measures::Picture& design = category.picture;
+        const int index = category.number;
+        auto* picture =
+            new CategoryPicture(fromModel(design.art), scale_.px(form1::pictureSize), centralWidget());
         picture->setObjectName(QStringLiteral("Image%1").arg(index));
         picture->move(scale_.px(design.left), scale_.px(design.top));
-        picture->setToolTip(QString::fromUtf8(design.toolTip));
-        picture->setAccessibleName(QString::fromUtf8(design.toolTip));
+        picture->setToolTip(fromModel(design.toolTip));
+        picture->setAccessibleName(fromModel(design.toolTip));
         connect(picture, &CategoryPicture::clicked, this, [this, index] { mnuMiaraM_Click(index); });
     }
 }

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <functional>
+#include <vector>
 
 class InputBox;
 class LineBox;
@@ -77,6 +78,7 @@ class Form1 : public QMainWindow {
     QComboBox* Combo2 = nullptr;
     std::array<QRadioButton*, 16> options_{};
     QPushButton* Command1 = nullptr;
-    std::array<QAction*, 5> mnuMiaraM{};
+    // One item per category, in number order.
+    std::vector<QAction*> mnuMiaraM;
     std::array<QWidget*, 4> lines_{};
 };

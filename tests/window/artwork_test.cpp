@@ -3,6 +3,7 @@
 // time: every size the window asks for, legible on light and dark windows,
 // and the icon once the window shows.
 #include "artwork.h"
+#include "category.h"
 #include "window_driver.h"
 
 #include <QColor>
@@ -34,7 +35,14 @@ void collectWarnings(QtMsgType type, const QMessageLogContext& context, const QS
     previousHandler(type, context, message);
 }
 
-constexpr const char* pictureNames[] = {"mass", "length", "area", "volume", "temperature"};
+// Every category's picture, as the registry names it.
+QStringList pictureNames() {
+    QStringList names;
+    for (const measures::Category& category : measures::categories())
+        names << QString::fromUtf8(category.picture.art.data(),
+                                   static_cast<qsizetype>(category.picture.art.size()));
+    return names;
+}
 
 // Relative luminance and contrast ratio as the accessibility guidelines
 // define them for sRGB colours.
@@ -92,10 +100,10 @@ void ArtworkTest::picturesComeAtEverySizeWithoutWarnings() {
     previousHandler = qInstallMessageHandler(collectWarnings);
     // Renderings of the default font's window at 100, 125, 150 and 200 %,
     // sizes between renderings, and sizes past both ends of them.
-    for (const char* name : pictureNames) {
+    for (const QString& name : pictureNames()) {
         for (int devicePixels : {35, 44, 53, 70, 37, 50, 20, 300}) {
             const QPixmap pixmap = artwork::picture(name, devicePixels);
-            QVERIFY2(!pixmap.isNull(), name);
+            QVERIFY2(!pixmap.isNull(), qPrintable(name));
             QCOMPARE(pixmap.size(), QSize(devicePixels, devicePixels));
         }
     }
@@ -124,9 +132,9 @@ void ArtworkTest::picturesStandOutOnLightAndDarkWindows_data() {
         {"dark blue-grey", QColor(0x2a, 0x2e, 0x32)},
         {"near black",     QColor(0x1e, 0x1e, 0x1e)},
     };
-    for (const char* name : pictureNames)
+    for (const QString& name : pictureNames())
         for (const auto& scheme : schemes)
-            QTest::addRow("%s on %s", name, scheme.scheme) << QString(name) << scheme.window;
+            QTest::addRow("%s on %s", qPrintable(name), scheme.scheme) << name << scheme.window;
 }
 
 void ArtworkTest::picturesStandOutOnLightAndDarkWindows() {

@@ -11,6 +11,7 @@
 #include <array>
 #include <set>
 #include <span>
+#include <string>
 #include <string_view>
 
 namespace {
@@ -19,15 +20,19 @@ void writeBox(JsonWriter& json, int left, int top, int width, int height) {
     json.beginArray().value(left).value(top).value(width).value(height).endArray();
 }
 
-void writeItem(JsonWriter& json, const form1::MenuItem& item) {
+void writeItem(JsonWriter& json, std::string_view name, std::string_view caption, std::string_view shortcut) {
     json.beginObject()
         .key("name")
-        .value(item.name)
+        .value(name)
         .key("caption")
-        .value(item.caption)
+        .value(caption)
         .key("shortcut")
-        .value(item.shortcut)
+        .value(shortcut)
         .endObject();
+}
+
+void writeItem(JsonWriter& json, const form1::MenuItem& item) {
+    writeItem(json, item.name, item.caption, item.shortcut);
 }
 
 void writeFrame(JsonWriter& json, const char* title, int left) {
@@ -65,7 +70,8 @@ void writeGeometry(JsonWriter& json) {
         .value(form1::lowerSeparatorY)
         .endArray();
     json.key("pictures").beginArray();
-    for (const form1::Picture& picture : form1::pictures) {
+    for (const measures::Category& category : measures::categories()) {
+        const measures::Picture& picture = category.picture;
         json.beginObject().key("toolTip").value(picture.toolTip).key("art").value(picture.art).key("box");
         writeBox(json, picture.left, picture.top, form1::pictureSize, form1::pictureSize);
         json.endObject();
@@ -102,15 +108,10 @@ void writeMenus(JsonWriter& json) {
     json.beginObject().key("menu");
     writeItem(json, form1::mnuMiara);
     json.key("items").beginArray();
-    constexpr form1::MenuItem measureItems[] = {
-        {"mnuMiaraM", "M&asa",         "Ctrl+M"},
-        {"mnuMiaraM", "&Długość",   "Ctrl+D"},
-        {"mnuMiaraM", "Po&wierzchnia", "Ctrl+P"},
-        {"mnuMiaraM", "O&bjętość",  "Ctrl+O"},
-        {"mnuMiaraM", "&Temperatura",  "Ctrl+T"},
-    };
-    for (const form1::MenuItem& item : measureItems)
-        writeItem(json, item);
+    for (const measures::Category& category : measures::categories()) {
+        const std::string shortcut = std::string("Ctrl+") + category.shortcutLetter;
+        writeItem(json, "mnuMiaraM", category.menuCaption, shortcut);
+    }
     json.endArray().endObject();
 
     json.beginObject().key("menu");

@@ -386,6 +386,12 @@ function dialogButton(id, caption, onClick) {
 
 const lines = (text) => text.replaceAll('\r\n', '\n');
 
+// A closed dialog gives the focus back to the control that had it.
+function returnFocusOnClose(node) {
+  const focusBefore = document.activeElement;
+  node.addEventListener('close', () => focusBefore?.focus?.(), { once: true });
+}
+
 let aboutDialog;
 function showAbout() {
   const { about } = design;
@@ -409,8 +415,8 @@ function showAbout() {
         dialogButton('cmdOK', 'OK', () => aboutDialog.close()),
         // The page starts no program: the tool is always unavailable.
         dialogButton('cmdSysInfo', '&System Info...', () => message.showModal())));
-    aboutDialog.addEventListener('close', () => controls.Combo1.focus());
   }
+  returnFocusOnClose(aboutDialog);
   aboutDialog.showModal();
   aboutDialog.querySelector('#cmdOK').focus();
 }
@@ -443,8 +449,7 @@ function askExit() {
       button.click();
     });
   }
-  const focusBefore = document.activeElement;
-  exitDialog.addEventListener('close', () => focusBefore?.focus?.(), { once: true });
+  returnFocusOnClose(exitDialog);
   exitDialog.showModal();
   exitDialog.querySelector('#exitYes').focus();
 }
@@ -469,7 +474,6 @@ function renderList(list, model) {
   if (shown.join('\n') !== model.entries.join('\n') || shown.length !== model.entries.length)
     list.replaceChildren(...model.entries.map((entry) => new Option(entry)));
   list.selectedIndex = model.position;
-  list.disabled = model.entries.length === 0;
 }
 
 function render() {
