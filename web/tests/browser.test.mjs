@@ -3,6 +3,9 @@
 // keys and clicks, two languages, a paste, a phone keyboard's composition,
 // the screen reader's tree, a phone's width, and a visit with no network.
 import assert from 'node:assert/strict';
+import { cp, mkdtemp, readFile, rm, writeFile } from 'node:fs/promises';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
 import { chromium } from 'playwright-core';
 import { serve } from './serve.mjs';
@@ -22,12 +25,12 @@ after(async () => {
   await server?.close();
 });
 
-async function open(options = {}) {
+async function open(options = {}, url = server.url) {
   const context = await browser.newContext({ viewport: { width: 800, height: 600 }, ...options });
   const page = await context.newPage();
   const errors = [];
   page.on('pageerror', (error) => errors.push(error));
-  await page.goto(server.url);
+  await page.goto(url);
   await page.waitForSelector('html[data-ready="true"]');
   return { context, page, errors };
 }
@@ -288,14 +291,17 @@ describe('the page as assistive tools and phones see it', () => {
   });
 });
 
+const kept = (page) =>
+  page.evaluate(async () => {
+    await navigator.serviceWorker.ready;
+    if (!navigator.serviceWorker.controller)
+      await new Promise((resolve) => navigator.serviceWorker.addEventListener('controllerchange', resolve));
+  });
+
 describe('installed and offline', () => {
   test('after one visit the page opens and converts with no network', async () => {
     const { context, page } = await open({ locale: 'pl-PL' });
-    await page.evaluate(async () => {
-      await navigator.serviceWorker.ready;
-      if (!navigator.serviceWorker.controller)
-        await new Promise((resolve) => navigator.serviceWorker.addEventListener('controllerchange', resolve));
-    });
+    await kept(page);
     const manifest = await page.evaluate(async () => (await fetch('manifest.webmanifest')).json());
     assert.ok(manifest.icons.some((icon) => icon.sizes === '512x512'));
     await context.setOffline(true);
@@ -304,5 +310,34 @@ describe('installed and offline', () => {
     assert.equal(await typeAndCalculate(page, '5'), '2,02752');
     assert.equal(await page.locator('#Image2 img').evaluate((img) => img.naturalWidth > 0), true, 'pictures kept');
     await context.close();
+  });
+
+  test('a new version replaces the old one whole', async () => {
+    const folder = await mkdtemp(join(tmpdir(), 'merotron-site-'));
+    await cp(site, folder, { recursive: true });
+    const copy = await serve(folder);
+    try {
+      const { context, page } = await open({}, copy.url);
+      await kept(page);
+      const [oldCache] = await page.evaluate(() => caches.keys());
+      // A new build: other content, and so another version in sw.js.
+      await writeFile(join(folder, 'merotron.css'), `${await readFile(join(folder, 'merotron.css'), 'utf8')}\n:root { --build: 2; }\n`);
+      const worker = await readFile(join(folder, 'sw.js'), 'utf8');
+      await writeFile(join(folder, 'sw.js'), worker.replace(/const version = '[^']*'/, "const version = 'next'"));
+      await page.evaluate(async () => {
+        const changed = new Promise((resolve) => navigator.serviceWorker.addEventListener('controllerchange', resolve));
+        await (await navigator.serviceWorker.getRegistration()).update();
+        await changed;
+      });
+      await page.reload();
+      await page.waitForSelector('html[data-ready="true"]');
+      const build = await page.evaluate(() => getComputedStyle(document.documentElement).getPropertyValue('--build').trim());
+      assert.equal(build, '2', 'the new files are shown');
+      assert.deepEqual(await page.evaluate(() => caches.keys()), ['merotron-next'], `${oldCache} removed`);
+      await context.close();
+    } finally {
+      await copy.close();
+      await rm(folder, { recursive: true, force: true });
+    }
   });
 });
