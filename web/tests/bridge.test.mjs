@@ -5,11 +5,10 @@ import assert from 'node:assert/strict';
 import { readFile } from 'node:fs/promises';
 import { join } from 'node:path';
 import { test } from 'node:test';
-import { pathToFileURL } from 'node:url';
 
 const site = process.env.MEROTRON_SITE;
 assert.ok(site, 'MEROTRON_SITE names the built page folder');
-const { loadMerotron } = await import(pathToFileURL(join(site, 'loader.js')));
+const { loadMerotron } = await import(new URL('../page/loader.js', import.meta.url));
 const wasm = await readFile(join(site, 'merotron.wasm'));
 
 async function loaded(separator = ',') {

@@ -234,8 +234,9 @@ describe('the page as assistive tools and phones see it', () => {
     await context.close();
   });
 
-  test('every caption fits its control in every category', async () => {
-    const { context, page } = await open();
+  // The captions that do not fit their control, in every system of every category.
+  async function clippedCaptions(page) {
+    const clipped = [];
     for (let measure = 1; measure <= 5; ++measure) {
       await page.click(`#Image${measure}`);
       const systems = await page.locator('#Combo1 option').count();
@@ -244,12 +245,23 @@ describe('the page as assistive tools and phones see it', () => {
           await page.selectOption('#Combo1', { index: system });
           await page.selectOption('#Combo2', { index: system });
         }
-        const clipped = await page.locator('label.slot:visible, #Command1').evaluateAll((nodes) =>
+        const found = await page.locator('label.slot:visible, #Command1').evaluateAll((nodes) =>
           nodes.filter((node) => node.scrollWidth > node.clientWidth + 1).map((node) => node.textContent),
         );
-        assert.deepEqual(clipped, [], `category ${measure}, system ${system}`);
+        clipped.push(...found.map((caption) => `${caption} (category ${measure}, system ${system})`));
       }
     }
+    return clipped;
+  }
+
+  test('every caption fits its control in every category, also after a phone turns', async () => {
+    const { context, page } = await open();
+    assert.deepEqual(await clippedCaptions(page), []);
+    await page.setViewportSize({ width: 360, height: 740 });
+    await page.reload();
+    await page.waitForSelector('html[data-ready="true"]');
+    await page.setViewportSize({ width: 740, height: 360 });
+    assert.deepEqual(await clippedCaptions(page), [], 'after turning');
     await context.close();
   });
 
