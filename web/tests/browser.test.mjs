@@ -144,6 +144,10 @@ describe('menus and dialogs', () => {
       items.map((item) => item.getAttribute('aria-checked')),
     );
     assert.deepEqual(checks, ['false', 'true', 'false', 'false', 'false']);
+    const marks = await page.locator('[id^="mnuMiaraM"]').evaluateAll((items) =>
+      items.map((item) => getComputedStyle(item, '::before').content),
+    );
+    assert.deepEqual(marks, ['""', '"✓"', '""', '""', '""'], 'the check mark is drawn');
     await page.keyboard.press('Control+t');
     assert.equal(await page.title(), 'Merotron - temperatura');
     assert.equal(await page.locator('#Combo1 option').count(), 0);
