@@ -6,6 +6,7 @@
 #include "category_picture.h"
 #include "exit_question.h"
 #include "form1_geometry.h"
+#include "form1_texts.h"
 #include "frame_accessible.h"
 #include "frm_about.h"
 #include "input_box.h"
@@ -48,15 +49,15 @@ Form1::Form1(QWidget* parent)
     client->setFixedSize(scale_.px(form1::clientWidth), scale_.px(form1::clientHeight));
     setCentralWidget(client);
 
-    Frame1 = buildFrame("Frame1", "Z:", form1::sourceFrameLeft);
-    Frame2 = buildFrame("Frame2", "Na:", form1::targetFrameLeft);
+    Frame1 = buildFrame("Frame1", form1::sourceFrameTitle, form1::sourceFrameLeft);
+    Frame2 = buildFrame("Frame2", form1::targetFrameTitle, form1::targetFrameLeft);
     buildTextBoxes();
     buildPanelSide(Frame1, Combo1, 1);
     buildPanelSide(Frame2, Combo2, 9);
     Combo1->setObjectName("Combo1");
     Combo2->setObjectName("Combo2");
-    nameList(Combo1, "System jednostek źródłowych");
-    nameList(Combo2, "System jednostek docelowych");
+    nameList(Combo1, fromModel(form1::sourceListName));
+    nameList(Combo2, fromModel(form1::targetListName));
 
     Command1 = new QPushButton(form1::calculateCaption, client);
     Command1->setObjectName("Command1");
@@ -99,7 +100,7 @@ void Form1::buildTextBoxes() {
     Text1->setObjectName("Text1");
     Text1->setGeometry(scale_.rect(form1::boxLeft, form1::textTop, form1::boxWidth, form1::boxHeight));
     Text1->installEventFilter(this);
-    Text1->setAccessibleName("Wartość do przeliczenia");
+    Text1->setAccessibleName(fromModel(form1::inputBoxName));
     Text1->keyPress = [this](int& keyAscii) {
         model_.Text1_KeyPress(keyAscii);
         render();
@@ -120,7 +121,7 @@ void Form1::buildTextBoxes() {
     Text2->setReadOnly(true);
     Text2->setGeometry(scale_.rect(form1::boxLeft, form1::textTop, form1::boxWidth, form1::boxHeight));
     Text2->installEventFilter(this);
-    Text2->setAccessibleName("Wynik przeliczenia");
+    Text2->setAccessibleName(fromModel(form1::resultBoxName));
 }
 
 void Form1::buildPanelSide(QGroupBox* frame, QComboBox*& list, int firstOption) {
@@ -146,14 +147,11 @@ void Form1::buildPanelSide(QGroupBox* frame, QComboBox*& list, int firstOption) 
 
 void Form1::buildMenus() {
     setMenuBar(new MenuBar(this));
-    QMenu* mnuPlik = menuBar()->addMenu("&Plik");
-    mnuPlik->setObjectName("mnuPlik");
-    QAction* mnuPlikWyj = mnuPlik->addAction("&Wyjście");
-    mnuPlikWyj->setObjectName("mnuPlikWyj");
+    QMenu* mnuPlik = addMenu(form1::mnuPlik);
+    QAction* mnuPlikWyj = addItem(mnuPlik, form1::mnuPlikWyj);
     connect(mnuPlikWyj, &QAction::triggered, this, &Form1::mnuPlikWyj_Click);
 
-    QMenu* mnuMiara = menuBar()->addMenu("&Miara");
-    mnuMiara->setObjectName("mnuMiara");
+    QMenu* mnuMiara = addMenu(form1::mnuMiara);
     for (const measures::Category& category : measures::categories()) {
         const int index = category.number;
         QAction* item = mnuMiara->addAction(fromModel(category.menuCaption));
@@ -166,12 +164,23 @@ void Form1::buildMenus() {
         mnuMiaraM.push_back(item);
     }
 
-    QMenu* mnuPomoc = menuBar()->addMenu("P&omoc");
-    mnuPomoc->setObjectName("mnuPomoc");
-    QAction* mnuPomocO = mnuPomoc->addAction("O programie");
-    mnuPomocO->setObjectName("mnuPomocO");
-    mnuPomocO->setShortcut(QKeySequence(Qt::Key_F1));
+    QMenu* mnuPomoc = addMenu(form1::mnuPomoc);
+    QAction* mnuPomocO = addItem(mnuPomoc, form1::mnuPomocO);
     connect(mnuPomocO, &QAction::triggered, this, &Form1::mnuPomocO_Click);
+}
+
+QMenu* Form1::addMenu(const form1::MenuItem& design) {
+    QMenu* menu = menuBar()->addMenu(fromModel(design.caption));
+    menu->setObjectName(design.name);
+    return menu;
+}
+
+QAction* Form1::addItem(QMenu* menu, const form1::MenuItem& design) {
+    QAction* item = menu->addAction(fromModel(design.caption));
+    item->setObjectName(design.name);
+    item->setShortcut(
+        QKeySequence::fromString(QString::fromLatin1(design.shortcut), QKeySequence::PortableText));
+    return item;
 }
 
 void Form1::buildPictures() {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "form1_texts.h"
 #include "main_form.h"
 #include "twips.h"
 
@@ -15,6 +16,7 @@ class InputBox;
 class QAction;
 class QComboBox;
 class QGroupBox;
+class QMenu;
 class QPushButton;
 class QRadioButton;
 
@@ -49,6 +51,8 @@ class Form1 : public QMainWindow {
     void buildTextBoxes();
     void buildPanelSide(QGroupBox* frame, QComboBox*& list, int firstOption);
     void buildMenus();
+    QMenu* addMenu(const form1::MenuItem& design);
+    QAction* addItem(QMenu* menu, const form1::MenuItem& design);
     void nameList(QComboBox* list, const QString& name);
     void buildPictures();
     void buildSeparators();
