@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "etched_line.h"
 
+#include "program_constants.h"
+
 #include <QPainter>
 
-#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -27,7 +28,9 @@ void EtchedLine::setGreyIndent(int pixels) {
     update();
 }
 
-int EtchedLine::lineThickness(qreal devicePixelRatio) { return std::max(1, qRound(devicePixelRatio)); }
+int EtchedLine::lineThickness(qreal devicePixelRatio) {
+    return merotron::separatorLineThickness(devicePixelRatio);
+}
 
 void EtchedLine::paintEvent(QPaintEvent*) {
     QPainter painter(this);

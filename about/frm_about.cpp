@@ -3,6 +3,7 @@
 
 #include "about_texts.h"
 #include "etched_line.h"
+#include "program_constants.h"
 #include "sys_info.h"
 
 #include <QFontMetrics>
@@ -16,7 +17,7 @@
 
 namespace {
 
-constexpr double twipsPerPixel = 15;
+using merotron::twipsPerPixel;
 // The icon is drawn this large and scaled into its box.
 constexpr int iconPixels = 64;
 
@@ -40,15 +41,6 @@ constexpr int line1WhiteLeft = 108;
 constexpr int line1GreyLeft = 120;
 constexpr int line1Right = 5640;
 // clang-format on
-
-// The notice's first two lines; the third names the contact address.
-constexpr std::string_view noticeLines[] = {
-    "Merotron jest programem darmowym.",
-    "Wolno go kopiować i rozdawać bez opłat.",
-};
-constexpr std::string_view contactPrefix = "Uwagi i pytania: ";
-
-constexpr std::string_view lineBreak = "\r\n";
 
 QString fromUtf8(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -95,31 +87,16 @@ frmAbout::frmAbout(QWidget* mainWindow, double scale)
 }
 
 void frmAbout::Form_Load() {
-    setWindowTitle(QStringLiteral("O ") + fromUtf8(about::applicationTitle));
+    setWindowTitle(fromUtf8(about::dialogCaption()));
 
     const QIcon icon = mainWindow_ ? mainWindow_->windowIcon() : QIcon();
     setWindowIcon(icon);
     picIcon_->setPixmap(icon.pixmap(iconPixels, iconPixels));
 
-    lblVersion_->setText(QStringLiteral("Wersja ") + fromUtf8(about::versionMajor) + u'.' +
-                         fromUtf8(about::versionMinor) + u'.' + fromUtf8(about::versionRevision));
+    lblVersion_->setText(fromUtf8(about::versionText()));
     lblTitle_->setText(fromUtf8(about::applicationTitle));
-
-    std::string credits = "Kod: " + std::string(about::author) + std::string(lineBreak) + "testy:";
-    for (std::string_view tester : about::testers) {
-        credits += lineBreak;
-        credits += tester;
-    }
-    lblDescription_->setText(fromUtf8(credits));
-
-    std::string notice;
-    for (std::string_view line : noticeLines) {
-        notice += line;
-        notice += lineBreak;
-    }
-    notice += contactPrefix;
-    notice += about::contact;
-    lblDisclaimer_->setText(fromUtf8(notice));
+    lblDescription_->setText(fromUtf8(about::credits()));
+    lblDisclaimer_->setText(fromUtf8(about::notice()));
 }
 
 void frmAbout::cmdOK_Click() { accept(); }

@@ -7,23 +7,89 @@
 #include "powierzchnia.h"
 #include "temperatura.h"
 
+
+#include <algorithm>
 #include <array>
 
 namespace measures {
 
+// The registry. window/art/artwork.cmake reads the `.art = "..."` of each
+// row for the pictures to render: keep them one to a line.
 std::span<const Category> categories() {
-    static const std::array<Category, 5> all{
-        {
-         {1, Masa::Init, Masa::FromSystemChanged, Masa::ToSystemChanged, Masa::Calculate, Masa::systems()},
-         {2, dlugosc::Init, dlugosc::FromSystemChanged, dlugosc::ToSystemChanged, dlugosc::Calculate,
-             dlugosc::systems()},
-         {3, powierzchnia::Init, powierzchnia::FromSystemChanged, powierzchnia::ToSystemChanged,
-             powierzchnia::Calculate, powierzchnia::systems()},
-         {4, objetosc::Init, objetosc::FromSystemChanged, objetosc::ToSystemChanged, objetosc::Calculate,
-             objetosc::systems()},
-         {5, temperatura::Init, nullptr, nullptr, temperatura::Calculate, temperatura::systems()},
-         }
+    // clang-format off
+    static const std::array all{
+        Category{
+            .number = 1,
+            .captionSuffix = Masa::captionSuffix,
+            .menuCaption = "M&asa",
+            .shortcutLetter = 'M',
+            .picture = {.toolTip = "Miary masy", .art = "mass", .left = 0, .top = 30},
+            .baseUnitSymbol = "kg",
+            .polishNames = {.name = "Masa", .baseUnit = "kilogram"},
+            .englishNames = {.name = "Mass", .baseUnit = "kilogram"},
+            .scales = false,
+            .Init = Masa::Init,
+            .Calculate = Masa::Calculate,
+            .systems = Masa::systems(),
+        },
+        Category{
+            .number = 2,
+            .captionSuffix = dlugosc::captionSuffix,
+            .menuCaption = "&Długość",
+            .shortcutLetter = 'D',
+            .picture = {.toolTip = "Miary długości", .art = "length", .left = 480, .top = 30},
+            .baseUnitSymbol = "m",
+            .polishNames = {.name = "Długość", .baseUnit = "metr"},
+            .englishNames = {.name = "Length", .baseUnit = "metre"},
+            .scales = false,
+            .Init = dlugosc::Init,
+            .Calculate = dlugosc::Calculate,
+            .systems = dlugosc::systems(),
+        },
+        Category{
+            .number = 3,
+            .captionSuffix = powierzchnia::captionSuffix,
+            .menuCaption = "Po&wierzchnia",
+            .shortcutLetter = 'P',
+            .picture = {.toolTip = "Miary powierzchni", .art = "area", .left = 960, .top = 30},
+            .baseUnitSymbol = "m²",
+            .polishNames = {.name = "Powierzchnia", .baseUnit = "metr kwadratowy"},
+            .englishNames = {.name = "Area", .baseUnit = "square metre"},
+            .scales = false,
+            .Init = powierzchnia::Init,
+            .Calculate = powierzchnia::Calculate,
+            .systems = powierzchnia::systems(),
+        },
+        Category{
+            .number = 4,
+            .captionSuffix = objetosc::captionSuffix,
+            .menuCaption = "O&bjętość",
+            .shortcutLetter = 'O',
+            .picture = {.toolTip = "Miary objętości", .art = "volume", .left = 1440, .top = 30},
+            .baseUnitSymbol = "l",
+            .polishNames = {.name = "Objętość", .baseUnit = "litr"},
+            .englishNames = {.name = "Volume", .baseUnit = "litre"},
+            .scales = false,
+            .Init = objetosc::Init,
+            .Calculate = objetosc::Calculate,
+            .systems = objetosc::systems(),
+        },
+        Category{
+            .number = 5,
+            .captionSuffix = temperatura::captionSuffix,
+            .menuCaption = "&Temperatura",
+            .shortcutLetter = 'T',
+            .picture = {.toolTip = "Miary temperatury", .art = "temperature", .left = 1920, .top = 36},
+            .baseUnitSymbol = "°C",
+            .polishNames = {.name = "Temperatura", .baseUnit = "stopień Celsjusza"},
+            .englishNames = {.name = "Temperature", .baseUnit = "degree Celsius"},
+            .scales = true,
+            .Init = temperatura::Init,
+            .Calculate = temperatura::Calculate,
+            .systems = temperatura::systems(),
+        },
     };
+    // clang-format on
     return all;
 }
 
@@ -31,6 +97,14 @@ const Category* categoryFor(double measure) {
     for (const Category& category : categories())
         if (measure == category.number) return &category;
     return nullptr;
+}
+
+void systemChanged(const Category& category, Panel& panel, Side side) {
+    const bool listed =
+        !category.systems.empty() && std::ranges::none_of(category.systems, [](const UnitSystem* system) {
+            return system->listText.empty();
+        });
+    if (listed) showSystemAtPosition(panel, side, category.systems);
 }
 
 } // namespace measures

@@ -88,9 +88,6 @@ constexpr Unit russianDirect[] = {
     {"arszyny", [](double v) { return v / 12 * 7 / 4 * 16; }, [](double b) { return b * 12 / 7 * 4 / 16; }},
 };
 
-constexpr SlotVisibility slot7ShownSlot8Hidden[] = {{7, true}, {8, false}};
-constexpr SlotVisibility slots7And8Shown[] = {{7, true}, {8, true}};
-constexpr SlotVisibility slots7And8Hidden[] = {{7, false}, {8, false}};
 // clang-format on
 
 // The same road unit on both sides, whichever it is, and "arszyny" to
@@ -98,16 +95,24 @@ constexpr SlotVisibility slots7And8Hidden[] = {{7, false}, {8, false}};
 constexpr int everyRoadSlot[] = {1, 2, 3, 4, 5, 6, 7};
 constexpr int arszynySlot[] = {6};
 
+constexpr UnitSystem Road{
+    .listText = "drożne", .units = roadUnits, .defaultSlot = 4, .copiedSlots = everyRoadSlot};
+constexpr UnitSystem English{
+    .listText = "angielskie", .units = englishUnits, .defaultSlot = 2, .withinSystem = englishDirect};
+constexpr UnitSystem Metric{.listText = "metryczne", .units = metricUnits, .defaultSlot = 4};
 // The Polish Show procedures write captions 1 to 7: slot 8 keeps the one Init writes.
-constexpr UnitSystem Road{"drożne", roadUnits, 4, slot7ShownSlot8Hidden, {}, everyRoadSlot};
-constexpr UnitSystem English{"angielskie", englishUnits, 2, slot7ShownSlot8Hidden, englishDirect};
-constexpr UnitSystem Metric{"metryczne", metricUnits, 4, slot7ShownSlot8Hidden};
-constexpr UnitSystem Polish{"polskie", polishUnits, 5, slots7And8Shown, polishDirect, {}, 7};
-constexpr UnitSystem Russian{"rosyjskie", russianUnits, 3, slots7And8Hidden, russianDirect, arszynySlot};
+constexpr UnitSystem Polish{.listText = "polskie",
+                            .units = polishUnits,
+                            .defaultSlot = 5,
+                            .withinSystem = polishDirect,
+                            .captionCount = 7};
+constexpr UnitSystem Russian{.listText = "rosyjskie",
+                             .units = russianUnits,
+                             .defaultSlot = 3,
+                             .withinSystem = russianDirect,
+                             .copiedSlots = arszynySlot};
 
 constexpr const UnitSystem* listOrder[] = {&Road, &English, &Metric, &Polish, &Russian};
-
-enum Position { RoadAt, EnglishAt, MetricAt, PolishAt, RussianAt };
 
 constexpr std::string_view polishSlot8Caption = "sznury miernicze";
 
@@ -116,79 +121,43 @@ void setUpSlot8(Panel& panel, Side side) {
     panel.slot(side, 8).caption = std::string(polishSlot8Caption);
 }
 
-} // namespace
-
-Systems systems() { return listOrder; }
-
-void Init(Panel& panel) {
-    setCategoryCaption(panel, captionSuffix);
-    setUpSlot8(panel, Side::Source);
-    setUpSlot8(panel, Side::Target);
-    appendSystems(panel, listOrder);
-    panel.Combo1.setPosition(PolishAt);
-    panel.Combo2.setPosition(MetricAt);
-    clearTextBoxes(panel);
-}
-
-void FromSystemChanged(Panel& panel) { showSystemAtPosition(panel, Side::Source, listOrder); }
-void ToSystemChanged(Panel& panel) { showSystemAtPosition(panel, Side::Target, listOrder); }
-
-void ShowFromUnitsRoad(Panel& panel) { showUnits(panel, Side::Source, Road); }
-void ShowFromUnitsEnglish(Panel& panel) { showUnits(panel, Side::Source, English); }
-void ShowFromUnitsMetric(Panel& panel) { showUnits(panel, Side::Source, Metric); }
-void ShowFromUnitsPolish(Panel& panel) { showUnits(panel, Side::Source, Polish); }
-void ShowFromUnitsRussian(Panel& panel) { showUnits(panel, Side::Source, Russian); }
-void ShowToUnitsRoad(Panel& panel) { showUnits(panel, Side::Target, Road); }
-void ShowToUnitsEnglish(Panel& panel) { showUnits(panel, Side::Target, English); }
-void ShowToUnitsMetric(Panel& panel) { showUnits(panel, Side::Target, Metric); }
-void ShowToUnitsPolish(Panel& panel) { showUnits(panel, Side::Target, Polish); }
-void ShowToUnitsRussian(Panel& panel) { showUnits(panel, Side::Target, Russian); }
-
-void ReadFromRoad(Panel& panel) { readFrom(panel, Road.units); }
-void ReadFromEnglish(Panel& panel) { readFrom(panel, English.units); }
-void ReadFromMetric(Panel& panel) { readFrom(panel, Metric.units); }
-void ReadFromPolish(Panel& panel) { readFrom(panel, Polish.units); }
-void ReadFromRussian(Panel& panel) { readFrom(panel, Russian.units); }
-void WriteToRoad(Panel& panel) { writeTo(panel, Road.units); }
-void WriteToEnglish(Panel& panel) { writeTo(panel, English.units); }
-void WriteToMetric(Panel& panel) { writeTo(panel, Metric.units); }
-void WriteToPolish(Panel& panel) { writeTo(panel, Polish.units); }
-void WriteToRussian(Panel& panel) { writeTo(panel, Russian.units); }
-
 // The same road unit on both sides shows the input text itself; any other
 // pair goes through the metre.
 void DirectRoad(Panel& panel) {
     for (int slot : Road.copiedSlots)
         if (sameSlotSelected(panel, slot)) return copyInput(panel);
-    ReadFromRoad(panel);
-    WriteToRoad(panel);
+    convertByTable(panel, Road.units);
 }
-
-void DirectEnglish(Panel& panel) { convertWithinSystem(panel, English.withinSystem); }
-
-void DirectPolish(Panel& panel) { convertWithinSystem(panel, Polish.withinSystem); }
 
 // "arszyny" to "arszyny" ends with the input text itself, replacing the
 // number just written.
 void DirectRussian(Panel& panel) {
-    convertWithinSystem(panel, Russian.withinSystem);
+    convertByTable(panel, Russian.withinSystem);
     for (int slot : Russian.copiedSlots)
         if (sameSlotSelected(panel, slot)) copyInput(panel);
 }
 
-void Calculate(Panel& panel) {
-    const int source = panel.Combo1.position();
-    const int target = panel.Combo2.position();
-    if (source != target) return convertThroughBaseUnit(panel, listOrder);
-    // The same system on both sides; the metric one goes through the metre.
-    if (target == RoadAt) return DirectRoad(panel);
-    if (target == MetricAt) {
-        ReadFromMetric(panel);
-        return WriteToMetric(panel);
-    }
-    if (target == EnglishAt) return DirectEnglish(panel);
-    if (target == PolishAt) return DirectPolish(panel);
-    if (target == RussianAt) return DirectRussian(panel);
+} // namespace
+
+void Init(Panel& panel) {
+    setCategoryCaption(panel, captionSuffix);
+    setUpSlot8(panel, Side::Source);
+    setUpSlot8(panel, Side::Target);
+    listSystems(panel, listOrder, Polish, Metric);
+    clearTextBoxes(panel);
 }
+
+void Calculate(Panel& panel) {
+    const UnitSystem* source = systemAt(listOrder, panel.Combo1.position());
+    const UnitSystem* target = systemAt(listOrder, panel.Combo2.position());
+    // The same system on both sides: the metric one goes through the metre,
+    // like any pair of two systems.
+    if (source != target || source == &Metric) return convertThroughBaseUnit(panel, listOrder);
+    if (source == &Road) return DirectRoad(panel);
+    if (source == &Russian) return DirectRussian(panel);
+    if (source) convertByTable(panel, source->withinSystem);
+}
+
+Systems systems() { return listOrder; }
 
 } // namespace measures::dlugosc

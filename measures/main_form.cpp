@@ -16,7 +16,8 @@ bool passesKeyFilter(int keyAscii) {
 
 } // namespace
 
-MainForm::MainForm() {
+MainForm::MainForm() : measureChecked(categories().size(), false) {
+    measureChecked.front() = true;
     panel.Combo1.onChange = [this] { Combo1_Click(); };
     panel.Combo2.onChange = [this] { Combo2_Click(); };
     panel.Text1.onChange = [this] { Text1_Change(); };
@@ -27,8 +28,7 @@ void MainForm::Form_Load() { mnuMiaraM_Click(1); }
 void MainForm::mnuMiaraM_Click(int Index) {
     currentMeasure = Index;
     ResetControls();
-    for (bool& checked : measureChecked)
-        checked = false;
+    measureChecked.assign(measureChecked.size(), false);
     if (Index >= 1 && Index <= static_cast<int>(measureChecked.size()))
         measureChecked[static_cast<std::size_t>(Index - 1)] = true;
     if (const Category* category = categoryFor(Index)) category->Init(panel);
@@ -44,13 +44,11 @@ void MainForm::ResetControls() {
 }
 
 void MainForm::Combo1_Click() {
-    const Category* category = categoryFor(currentMeasure);
-    if (category && category->FromSystemChanged) category->FromSystemChanged(panel);
+    if (const Category* category = categoryFor(currentMeasure)) systemChanged(*category, panel, Side::Source);
 }
 
 void MainForm::Combo2_Click() {
-    const Category* category = categoryFor(currentMeasure);
-    if (category && category->ToSystemChanged) category->ToSystemChanged(panel);
+    if (const Category* category = categoryFor(currentMeasure)) systemChanged(*category, panel, Side::Target);
 }
 
 void MainForm::Command1_Click() {

@@ -3,7 +3,7 @@
 
 #include "panel.h"
 
-#include <array>
+#include <vector>
 
 namespace measures {
 
@@ -21,8 +21,9 @@ class MainForm {
     // 0 until the window has loaded, then the last chosen category number.
     double currentMeasure = 0;
 
-    // Check marks of the Measure items 1 to 5 (index 0 is item 1).
-    std::array<bool, 5> measureChecked{true, false, false, false, false};
+    // Check marks of the Measure items, one per category (index 0 is item 1);
+    // the first is checked at creation.
+    std::vector<bool> measureChecked;
 
     // Chooses category 1; the window stretches its lines itself.
     void Form_Load();

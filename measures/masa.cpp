@@ -68,79 +68,37 @@ constexpr Unit russianApothecaryDirect[] = {
 };
 // clang-format on
 
-constexpr SlotVisibility slots6And7Shown[] = {
-    {6, true},
-    {7, true}
-};
-constexpr SlotVisibility slot6ShownSlot7Hidden[] = {
-    {6, true },
-    {7, false}
-};
-constexpr SlotVisibility slots6And7Hidden[] = {
-    {6, false},
-    {7, false}
-};
-
-constexpr UnitSystem English{"angielskie", englishUnits, 7, slots6And7Shown};
-constexpr UnitSystem Metric{"metryczne", metricUnits, 4, slot6ShownSlot7Hidden};
-constexpr UnitSystem Polish{"polskie", polishUnits, 3, slots6And7Hidden};
-constexpr UnitSystem Russian{"rosyjskie", russianUnits, 4, slot6ShownSlot7Hidden, russianDirect};
-constexpr UnitSystem RussianApothecary{"ros. apteczne", russianApothecaryUnits, 5, slots6And7Hidden,
-                                       russianApothecaryDirect};
+constexpr UnitSystem English{.listText = "angielskie", .units = englishUnits, .defaultSlot = 7};
+constexpr UnitSystem Metric{.listText = "metryczne", .units = metricUnits, .defaultSlot = 4};
+constexpr UnitSystem Polish{.listText = "polskie", .units = polishUnits, .defaultSlot = 3};
+constexpr UnitSystem Russian{
+    .listText = "rosyjskie", .units = russianUnits, .defaultSlot = 4, .withinSystem = russianDirect};
+constexpr UnitSystem RussianApothecary{.listText = "ros. apteczne",
+                                       .units = russianApothecaryUnits,
+                                       .defaultSlot = 5,
+                                       .withinSystem = russianApothecaryDirect};
 
 constexpr const UnitSystem* listOrder[] = {&English, &Metric, &Polish, &Russian, &RussianApothecary};
 
-enum Position { EnglishAt, MetricAt, PolishAt, RussianAt, RussianApothecaryAt };
-
 } // namespace
-
-Systems systems() { return listOrder; }
 
 void Init(Panel& panel) {
     setCategoryCaption(panel, captionSuffix);
-    appendSystems(panel, listOrder);
-    panel.Combo1.setPosition(PolishAt);
-    panel.Combo2.setPosition(MetricAt);
+    listSystems(panel, listOrder, Polish, Metric);
     clearTextBoxes(panel);
     hideAndDisable(panel, Side::Source, 8);
     hideAndDisable(panel, Side::Target, 8);
 }
 
-void FromSystemChanged(Panel& panel) { showSystemAtPosition(panel, Side::Source, listOrder); }
-void ToSystemChanged(Panel& panel) { showSystemAtPosition(panel, Side::Target, listOrder); }
-
-void ShowFromUnitsEnglish(Panel& panel) { showUnits(panel, Side::Source, English); }
-void ShowFromUnitsMetric(Panel& panel) { showUnits(panel, Side::Source, Metric); }
-void ShowFromUnitsPolish(Panel& panel) { showUnits(panel, Side::Source, Polish); }
-void ShowFromUnitsRussian(Panel& panel) { showUnits(panel, Side::Source, Russian); }
-void ShowFromUnitsRussianApothecary(Panel& panel) { showUnits(panel, Side::Source, RussianApothecary); }
-void ShowToUnitsEnglish(Panel& panel) { showUnits(panel, Side::Target, English); }
-void ShowToUnitsMetric(Panel& panel) { showUnits(panel, Side::Target, Metric); }
-void ShowToUnitsPolish(Panel& panel) { showUnits(panel, Side::Target, Polish); }
-void ShowToUnitsRussian(Panel& panel) { showUnits(panel, Side::Target, Russian); }
-void ShowToUnitsRussianApothecary(Panel& panel) { showUnits(panel, Side::Target, RussianApothecary); }
-
-void ReadFromEnglish(Panel& panel) { readFrom(panel, English.units); }
-void ReadFromMetric(Panel& panel) { readFrom(panel, Metric.units); }
-void ReadFromPolish(Panel& panel) { readFrom(panel, Polish.units); }
-void ReadFromRussian(Panel& panel) { readFrom(panel, Russian.units); }
-void ReadFromRussianApothecary(Panel& panel) { readFrom(panel, RussianApothecary.units); }
-void WriteToEnglish(Panel& panel) { writeTo(panel, English.units); }
-void WriteToMetric(Panel& panel) { writeTo(panel, Metric.units); }
-void WriteToPolish(Panel& panel) { writeTo(panel, Polish.units); }
-void WriteToRussian(Panel& panel) { writeTo(panel, Russian.units); }
-void WriteToRussianApothecary(Panel& panel) { writeTo(panel, RussianApothecary.units); }
-
-void DirectRussian(Panel& panel) { convertWithinSystem(panel, Russian.withinSystem); }
-
-void DirectRussianApothecary(Panel& panel) { convertWithinSystem(panel, RussianApothecary.withinSystem); }
-
+// Only the two Russian systems, each on both sides, have a direct path of
+// their own; every other pair goes through the kilogram.
 void Calculate(Panel& panel) {
-    const int source = panel.Combo1.position();
-    const int target = panel.Combo2.position();
-    if (source == RussianApothecaryAt && target == RussianApothecaryAt) return DirectRussianApothecary(panel);
-    if (source == RussianAt && target == RussianAt) return DirectRussian(panel);
+    const UnitSystem* source = systemAt(listOrder, panel.Combo1.position());
+    if (source && source == systemAt(listOrder, panel.Combo2.position()) && !source->withinSystem.empty())
+        return convertByTable(panel, source->withinSystem);
     convertThroughBaseUnit(panel, listOrder);
 }
+
+Systems systems() { return listOrder; }
 
 } // namespace measures::Masa

@@ -4,39 +4,16 @@
 #include "scheme.h"
 
 // Mass, category 1. Base unit: the kilogram.
+//
+// Each system's Show, ReadFrom and WriteTo procedures (ShowFromUnitsPolish,
+// ReadFromEnglish, WriteToRussian, ...) are its table in masa.cpp, run by
+// showUnits, readFrom and writeTo; DirectRussian and DirectRussianApothecary
+// are the same-system tables run by convertByTable.
 namespace measures::Masa {
 
 inline constexpr std::string_view captionSuffix = " - masa";
 
 void Init(Panel& panel);
-void FromSystemChanged(Panel& panel);
-void ToSystemChanged(Panel& panel);
-
-void ShowFromUnitsEnglish(Panel& panel);
-void ShowFromUnitsMetric(Panel& panel);
-void ShowFromUnitsPolish(Panel& panel);
-void ShowFromUnitsRussian(Panel& panel);
-void ShowFromUnitsRussianApothecary(Panel& panel);
-void ShowToUnitsEnglish(Panel& panel);
-void ShowToUnitsMetric(Panel& panel);
-void ShowToUnitsPolish(Panel& panel);
-void ShowToUnitsRussian(Panel& panel);
-void ShowToUnitsRussianApothecary(Panel& panel);
-
-void ReadFromEnglish(Panel& panel);
-void ReadFromMetric(Panel& panel);
-void ReadFromPolish(Panel& panel);
-void ReadFromRussian(Panel& panel);
-void ReadFromRussianApothecary(Panel& panel);
-void WriteToEnglish(Panel& panel);
-void WriteToMetric(Panel& panel);
-void WriteToPolish(Panel& panel);
-void WriteToRussian(Panel& panel);
-void WriteToRussianApothecary(Panel& panel);
-
-void DirectRussian(Panel& panel);
-void DirectRussianApothecary(Panel& panel);
-
 void Calculate(Panel& panel);
 
 // The five systems in list order.

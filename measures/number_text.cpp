@@ -135,29 +135,33 @@ std::string formatNumber(double value, std::string_view decimalSeparator) {
     if (!std::isfinite(value)) return std::string(outOfRangeText);
     if (value == 0) return "0";
 
-    // One correct rounding of the exact binary value to 15 significant
-    // digits, always laid out as [-]d.dddddddddddddde(+|-)XX[X].
+    // One correct rounding of the exact binary value to the significant
+    // digits, always laid out as [-]d.dd...de(+|-)XX[X]: the first digit, the
+    // point, the other digits, then the exponent's sign and size.
+    constexpr int digitsAfterPoint = significantDigits - 1;
+    constexpr int exponentSign = 1 + 1 + digitsAfterPoint + 1;
     char scientific[32];
-    const char* end =
-        std::to_chars(scientific, scientific + sizeof scientific, value, std::chars_format::scientific, 14)
-            .ptr;
+    const char* end = std::to_chars(scientific, scientific + sizeof scientific, value,
+                                    std::chars_format::scientific, digitsAfterPoint)
+                          .ptr;
     const bool negative = scientific[0] == '-';
     const char* mantissa = scientific + (negative ? 1 : 0);
-    char digits[15];
+    char digits[significantDigits];
     digits[0] = mantissa[0];
-    std::copy(mantissa + 2, mantissa + 16, digits + 1);
-    std::size_t digitCount = 15;
+    std::copy(mantissa + 2, mantissa + 2 + digitsAfterPoint, digits + 1);
+    std::size_t digitCount = significantDigits;
     while (digitCount > 1 && digits[digitCount - 1] == '0')
         --digitCount;
     int exponentSize = 0;
-    std::from_chars(mantissa + 18, end, exponentSize);
-    const int exponent = mantissa[17] == '-' ? -exponentSize : exponentSize;
+    std::from_chars(mantissa + exponentSign + 1, end, exponentSize);
+    const int exponent = mantissa[exponentSign] == '-' ? -exponentSize : exponentSize;
 
-    // At most a sign, 20 digits or 17 digits and an exponent, one separator.
+    // At most a sign, the digits with four zeros before them or an exponent
+    // of five characters after them, and one separator.
     std::string text;
-    text.reserve(24 + decimalSeparator.size());
+    text.reserve(1 + significantDigits + 5 + decimalSeparator.size());
     if (negative) text += '-';
-    if (exponent >= -4 && exponent <= 14) {
+    if (exponent >= -4 && exponent < significantDigits) {
         if (exponent < 0) {
             text += '0';
             text += decimalSeparator;
@@ -183,7 +187,7 @@ std::string formatNumber(double value, std::string_view decimalSeparator) {
     }
     // std::to_chars writes the exponent's size with at least two digits.
     text += exponent < 0 ? "E-" : "E+";
-    text.append(mantissa + 18, end);
+    text.append(mantissa + exponentSign + 1, end);
     return text;
 }
 

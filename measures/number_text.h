@@ -6,6 +6,9 @@
 
 namespace measures {
 
+// How many significant digits a result is written with.
+inline constexpr int significantDigits = 15;
+
 // What the result box shows for a number beyond the double range.
 inline constexpr std::string_view outOfRangeText = "poza zakresem";
 
@@ -26,8 +29,9 @@ struct NumberReading {
 };
 NumberReading readNumberPart(std::string_view text);
 
-// Writes a result: 15 significant digits, plain notation for decimal
-// exponents -4 to 14, otherwise d.dddE+XX; no trailing zeros; -0 is "0".
+// Writes a result: significantDigits significant digits, plain notation for
+// decimal exponents -4 to significantDigits - 1, otherwise d.dddE+XX; no
+// trailing zeros; -0 is "0".
 std::string formatNumber(double value, std::string_view decimalSeparator);
 
 } // namespace measures

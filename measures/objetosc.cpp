@@ -40,23 +40,16 @@ constexpr Unit russianUnits[] = {
     {"czetwiert'y", [](double v) { return v * 26.237737 * 8; },   [](double b) { return b / 26.237737 / 8; }},
     {"beczki",      [](double v) { return v * 12.298939 * 40; },  [](double b) { return b / 12.298939 / 40; }},
 };
-
-constexpr SlotVisibility slots5And6Shown[] = {{5, true}, {6, true}};
-constexpr SlotVisibility slots5And6Hidden[] = {{5, false}, {6, false}};
 // clang-format on
 
-constexpr UnitSystem English{"angielskie", englishUnits, 3, slots5And6Shown};
-constexpr UnitSystem Metric{"metryczne", metricUnits, 2, slots5And6Hidden};
-constexpr UnitSystem Polish{"polskie", polishUnits, 2, slots5And6Shown};
-constexpr UnitSystem Russian{"rosyjskie", russianUnits, 3, slots5And6Shown};
+constexpr UnitSystem English{.listText = "angielskie", .units = englishUnits, .defaultSlot = 3};
+constexpr UnitSystem Metric{.listText = "metryczne", .units = metricUnits, .defaultSlot = 2};
+constexpr UnitSystem Polish{.listText = "polskie", .units = polishUnits, .defaultSlot = 2};
+constexpr UnitSystem Russian{.listText = "rosyjskie", .units = russianUnits, .defaultSlot = 3};
 
 constexpr const UnitSystem* listOrder[] = {&English, &Metric, &Polish, &Russian};
 
-enum Position { EnglishAt, MetricAt, PolishAt, RussianAt };
-
 } // namespace
-
-Systems systems() { return listOrder; }
 
 void Init(Panel& panel) {
     setCategoryCaption(panel, captionSuffix);
@@ -65,34 +58,13 @@ void Init(Panel& panel) {
     hideAndDisable(panel, Side::Target, 8);
     hideAndDisable(panel, Side::Target, 7);
     hideAndDisable(panel, Side::Source, 7);
-    appendSystems(panel, listOrder);
-    panel.Combo1.setPosition(PolishAt);
-    panel.Combo2.setPosition(MetricAt);
+    listSystems(panel, listOrder, Polish, Metric);
     clearTextBoxes(panel);
 }
 
-void FromSystemChanged(Panel& panel) { showSystemAtPosition(panel, Side::Source, listOrder); }
-void ToSystemChanged(Panel& panel) { showSystemAtPosition(panel, Side::Target, listOrder); }
-
-void ShowFromUnitsEnglish(Panel& panel) { showUnits(panel, Side::Source, English); }
-void ShowFromUnitsMetric(Panel& panel) { showUnits(panel, Side::Source, Metric); }
-void ShowFromUnitsPolish(Panel& panel) { showUnits(panel, Side::Source, Polish); }
-void ShowFromUnitsRussian(Panel& panel) { showUnits(panel, Side::Source, Russian); }
-void ShowToUnitsEnglish(Panel& panel) { showUnits(panel, Side::Target, English); }
-void ShowToUnitsMetric(Panel& panel) { showUnits(panel, Side::Target, Metric); }
-void ShowToUnitsPolish(Panel& panel) { showUnits(panel, Side::Target, Polish); }
-void ShowToUnitsRussian(Panel& panel) { showUnits(panel, Side::Target, Russian); }
-
-void ReadFromEnglish(Panel& panel) { readFrom(panel, English.units); }
-void ReadFromMetric(Panel& panel) { readFrom(panel, Metric.units); }
-void ReadFromPolish(Panel& panel) { readFrom(panel, Polish.units); }
-void ReadFromRussian(Panel& panel) { readFrom(panel, Russian.units); }
-void WriteToEnglish(Panel& panel) { writeTo(panel, English.units); }
-void WriteToMetric(Panel& panel) { writeTo(panel, Metric.units); }
-void WriteToPolish(Panel& panel) { writeTo(panel, Polish.units); }
-void WriteToRussian(Panel& panel) { writeTo(panel, Russian.units); }
-
 // Every pair, within one system too, goes through the litre.
 void Calculate(Panel& panel) { convertThroughBaseUnit(panel, listOrder); }
+
+Systems systems() { return listOrder; }
 
 } // namespace measures::objetosc

@@ -45,10 +45,4 @@ bool Panel::selectByUser(int number) {
     return true;
 }
 
-int Panel::selectedSlot(Side side) const {
-    for (int slotNumber = 1; slotNumber <= slotsPerSide; ++slotNumber)
-        if (slot(side, slotNumber).selected) return slotNumber;
-    return 0;
-}
-
 } // namespace measures

@@ -26,6 +26,11 @@ class SystemList {
     int position_ = -1;
 };
 
+// The most characters a text box holds, counted in UTF-16 code units as the
+// views count them. The views refuse whatever would not fit, so the copy
+// path from Text1 to Text2 never cuts.
+inline constexpr int textBoxMaxLength = 32767;
+
 // A single-line text box; every change of its text raises onChange and
 // counts one revision, so that a view can tell whether it is up to date
 // without comparing the texts.
@@ -107,9 +112,6 @@ class Panel {
     // The user's pick, however it arrives: only a visible and enabled slot
     // can be chosen. False, with nothing changed, for any other.
     bool selectByUser(int number);
-
-    // The selected slot of a side, 1 to 8.
-    int selectedSlot(Side side) const;
 
     static int firstOption(Side side) { return side == Side::Source ? 1 : 1 + slotsPerSide; }
     static Side sideOf(int number) { return number <= slotsPerSide ? Side::Source : Side::Target; }

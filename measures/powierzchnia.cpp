@@ -46,28 +46,21 @@ constexpr Unit russianUnits[] = {
     {"dziesiatyny",       [](double v) { return v * 4.5520861 * 2400; }, [](double b) { return b / 4.5520861 / 2400; }},
     {"dziesiatyny ekon.", [](double v) { return v * 4.5520861 * 3200; }, [](double b) { return b / 4.5520861 / 3200; }},
 };
-
-constexpr SlotVisibility slot7ShownSlot8Hidden[] = {{7, true}, {8, false}};
-constexpr SlotVisibility slots7And8Hidden[] = {{7, false}, {8, false}};
-constexpr SlotVisibility slots7And8Shown[] = {{7, true}, {8, true}};
 // clang-format on
 
 // Polish shows slot 8 but writes captions 1 to 7: "łany" comes from Init.
 constexpr int polishCaptions = 7;
 constexpr int landSlot = 8;
 
-constexpr UnitSystem English{"angielskie", englishUnits, 3, slot7ShownSlot8Hidden};
-constexpr UnitSystem Metric{"metryczne", metricUnits, 3, slots7And8Hidden};
-constexpr UnitSystem Polish{"polskie", polishUnits, 3, slots7And8Shown, {}, {}, polishCaptions};
-constexpr UnitSystem Russian{"rosyjskie", russianUnits, 3, slot7ShownSlot8Hidden};
+constexpr UnitSystem English{.listText = "angielskie", .units = englishUnits, .defaultSlot = 3};
+constexpr UnitSystem Metric{.listText = "metryczne", .units = metricUnits, .defaultSlot = 3};
+constexpr UnitSystem Polish{
+    .listText = "polskie", .units = polishUnits, .defaultSlot = 3, .captionCount = polishCaptions};
+constexpr UnitSystem Russian{.listText = "rosyjskie", .units = russianUnits, .defaultSlot = 3};
 
 constexpr const UnitSystem* listOrder[] = {&English, &Metric, &Polish, &Russian};
 
-enum Position { EnglishAt, MetricAt, PolishAt, RussianAt };
-
 } // namespace
-
-Systems systems() { return listOrder; }
 
 void Init(Panel& panel) {
     setCategoryCaption(panel, captionSuffix);
@@ -75,34 +68,13 @@ void Init(Panel& panel) {
         showAndEnable(panel, side, landSlot);
         panel.slot(side, landSlot).caption = std::string(polishUnits[landSlot - 1].caption);
     }
-    appendSystems(panel, listOrder);
-    panel.Combo1.setPosition(PolishAt);
-    panel.Combo2.setPosition(MetricAt);
+    listSystems(panel, listOrder, Polish, Metric);
     clearTextBoxes(panel);
 }
 
-void FromSystemChanged(Panel& panel) { showSystemAtPosition(panel, Side::Source, listOrder); }
-void ToSystemChanged(Panel& panel) { showSystemAtPosition(panel, Side::Target, listOrder); }
-
-void ShowFromUnitsEnglish(Panel& panel) { showUnits(panel, Side::Source, English); }
-void ShowFromUnitsMetric(Panel& panel) { showUnits(panel, Side::Source, Metric); }
-void ShowFromUnitsPolish(Panel& panel) { showUnits(panel, Side::Source, Polish); }
-void ShowFromUnitsRussian(Panel& panel) { showUnits(panel, Side::Source, Russian); }
-void ShowToUnitsEnglish(Panel& panel) { showUnits(panel, Side::Target, English); }
-void ShowToUnitsMetric(Panel& panel) { showUnits(panel, Side::Target, Metric); }
-void ShowToUnitsPolish(Panel& panel) { showUnits(panel, Side::Target, Polish); }
-void ShowToUnitsRussian(Panel& panel) { showUnits(panel, Side::Target, Russian); }
-
-void ReadFromEnglish(Panel& panel) { readFrom(panel, English.units); }
-void ReadFromMetric(Panel& panel) { readFrom(panel, Metric.units); }
-void ReadFromPolish(Panel& panel) { readFrom(panel, Polish.units); }
-void ReadFromRussian(Panel& panel) { readFrom(panel, Russian.units); }
-void WriteToEnglish(Panel& panel) { writeTo(panel, English.units); }
-void WriteToMetric(Panel& panel) { writeTo(panel, Metric.units); }
-void WriteToPolish(Panel& panel) { writeTo(panel, Polish.units); }
-void WriteToRussian(Panel& panel) { writeTo(panel, Russian.units); }
-
 // Every pair, within one system too, goes through the square metre.
 void Calculate(Panel& panel) { convertThroughBaseUnit(panel, listOrder); }
+
+Systems systems() { return listOrder; }
 
 } // namespace measures::powierzchnia

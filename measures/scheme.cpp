@@ -4,18 +4,42 @@
 #include "number_text.h"
 #include "read_hint.h"
 
+#include <algorithm>
+#include <ranges>
+
 namespace measures {
+namespace {
+
+int unitCount(const UnitSystem* system) { return static_cast<int>(system->units.size()); }
+
+int positionOf(Systems systems, const UnitSystem& system) {
+    return static_cast<int>(std::ranges::find(systems, &system) - systems.begin());
+}
+
+// The ReadFrom / WriteTo procedure of the system at a list position; a
+// position that names no system runs nothing.
+void readFromSystemAt(Panel& panel, int position, Systems systems) {
+    if (const UnitSystem* system = systemAt(systems, position)) readFrom(panel, system->units);
+}
+
+void writeToSystemAt(Panel& panel, int position, Systems systems) {
+    if (const UnitSystem* system = systemAt(systems, position)) writeTo(panel, system->units);
+}
+
+} // namespace
 
 void setCategoryCaption(Panel& panel, std::string_view suffix) {
     panel.caption = std::string(applicationTitle);
     panel.caption += suffix;
 }
 
-void appendSystems(Panel& panel, Systems systems) {
+void listSystems(Panel& panel, Systems systems, const UnitSystem& source, const UnitSystem& target) {
     for (const UnitSystem* system : systems)
         panel.Combo1.append(std::string(system->listText));
     for (const UnitSystem* system : systems)
         panel.Combo2.append(std::string(system->listText));
+    panel.Combo1.setPosition(positionOf(systems, source));
+    panel.Combo2.setPosition(positionOf(systems, target));
 }
 
 void clearTextBoxes(Panel& panel) {
@@ -33,20 +57,20 @@ void showAndEnable(Panel& panel, Side side, int slot) {
     panel.slot(side, slot).enabled = true;
 }
 
-void showUnits(Panel& panel, Side side, const UnitSystem& system) {
+void showUnits(Panel& panel, Side side, const UnitSystem& system, Systems systems) {
     const std::size_t captions =
         system.captionCount > 0 ? static_cast<std::size_t>(system.captionCount) : system.units.size();
     for (std::size_t row = 0; row < captions; ++row)
         panel.slot(side, static_cast<int>(row) + 1).caption = std::string(system.units[row].caption);
     panel.select(side, system.defaultSlot);
-    for (const SlotVisibility& rule : system.visibility)
-        panel.slot(side, rule.slot).visible = rule.visible;
+    const auto [fewest, most] = std::ranges::minmax(systems | std::views::transform(unitCount));
+    for (int slot = fewest + 1; slot <= most; ++slot)
+        panel.slot(side, slot).visible = slot <= unitCount(&system);
 }
 
 void showSystemAtPosition(Panel& panel, Side side, Systems systems) {
-    const int position = panel.list(side).position();
-    if (position >= 0 && position < static_cast<int>(systems.size()))
-        showUnits(panel, side, *systems[static_cast<std::size_t>(position)]);
+    if (const UnitSystem* system = systemAt(systems, panel.list(side).position()))
+        showUnits(panel, side, *system, systems);
 }
 
 void readFrom(Panel& panel, std::span<const Unit> units) {
@@ -68,24 +92,12 @@ void writeTo(Panel& panel, std::span<const Unit> units) {
         }
 }
 
-bool readFromSystemAt(Panel& panel, int position, Systems systems) {
-    if (position < 0 || position >= static_cast<int>(systems.size())) return false;
-    readFrom(panel, systems[static_cast<std::size_t>(position)]->units);
-    return true;
-}
-
-bool writeToSystemAt(Panel& panel, int position, Systems systems) {
-    if (position < 0 || position >= static_cast<int>(systems.size())) return false;
-    writeTo(panel, systems[static_cast<std::size_t>(position)]->units);
-    return true;
-}
-
 void convertThroughBaseUnit(Panel& panel, Systems systems) {
     readFromSystemAt(panel, panel.Combo1.position(), systems);
     writeToSystemAt(panel, panel.Combo2.position(), systems);
 }
 
-void convertWithinSystem(Panel& panel, std::span<const Unit> units) {
+void convertByTable(Panel& panel, std::span<const Unit> units) {
     readFrom(panel, units);
     writeTo(panel, units);
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "panel.h"
+#include "program_constants.h"
 
 #include <span>
 #include <string_view>
@@ -9,7 +10,7 @@
 namespace measures {
 
 // The program's title, which every category caption starts with.
-inline constexpr std::string_view applicationTitle = "Merotron";
+using merotron::applicationTitle;
 
 // A computation of a unit: source ones take v, the number read from Text1,
 // to baseValue; target ones take b, baseValue, to the result. Each is written
@@ -23,18 +24,13 @@ struct Unit {
     Computation target;
 };
 
-struct SlotVisibility {
-    int slot;
-    bool visible;
-};
-
 // A unit system as its Show, ReadFrom and WriteTo procedures see it.
 struct UnitSystem {
+    // Its entry in both system lists; empty for a category without lists.
     std::string_view listText;
     std::span<const Unit> units;
+    // The slot its Show procedures select.
     int defaultSlot;
-    // The slots whose visible state differs between the category's systems.
-    std::span<const SlotVisibility> visibility;
     // With the system on both sides: the table of its own path, counting a
     // unit of the system instead of the base unit; empty when such pairs go
     // through the base unit.
@@ -49,18 +45,29 @@ struct UnitSystem {
 
 using Systems = std::span<const UnitSystem* const>;
 
-// Init: the caption, the two lists filled in the same order.
+// The system at a list position, or nullptr for a position that names none.
+constexpr const UnitSystem* systemAt(Systems systems, int position) {
+    return position >= 0 && position < static_cast<int>(systems.size())
+               ? systems[static_cast<std::size_t>(position)]
+               : nullptr;
+}
+
+// Init: the caption.
 void setCategoryCaption(Panel& panel, std::string_view suffix);
-void appendSystems(Panel& panel, Systems systems);
+// Init: the two lists filled in the same order, then the source list and the
+// target list set to their first systems, each raising its Show procedure.
+void listSystems(Panel& panel, Systems systems, const UnitSystem& source, const UnitSystem& target);
 // Init: the input box and then the result box emptied.
 void clearTextBoxes(Panel& panel);
 // Init: visible and then enabled cleared, or set, for one slot.
 void hideAndDisable(Panel& panel, Side side, int slot);
 void showAndEnable(Panel& panel, Side side, int slot);
 
-// Show: captions of the system's units, its default slot selected, and the
-// visibility of the slots that vary.
-void showUnits(Panel& panel, Side side, const UnitSystem& system);
+// Show: captions of the system's units and its default slot selected. Of the
+// slots whose visible state differs between the category's systems, those
+// above the smallest system's unit count, a slot is shown when the system has
+// a unit for it and hidden otherwise; no other slot's state changes.
+void showUnits(Panel& panel, Side side, const UnitSystem& system, Systems systems);
 
 // FromSystemChanged / ToSystemChanged: the Show procedure of the system at
 // the side's list position; a position that names no system runs nothing.
@@ -75,18 +82,14 @@ void readFrom(Panel& panel, std::span<const Unit> units);
 // calculation, it writes nothing.
 void writeTo(Panel& panel, std::span<const Unit> units);
 
-// The ReadFrom / WriteTo procedure of the system at a list position; a
-// position that names no system runs nothing. True when one ran.
-bool readFromSystemAt(Panel& panel, int position, Systems systems);
-bool writeToSystemAt(Panel& panel, int position, Systems systems);
-
 // The ReadFrom procedure of the source list's system, then the WriteTo
 // procedure of the target list's system: the way through the base unit.
 void convertThroughBaseUnit(Panel& panel, Systems systems);
 
-// A same-system path: the reading half, then the writing half, of one table
-// whose computations count a unit of that system instead of the base unit.
-void convertWithinSystem(Panel& panel, std::span<const Unit> units);
+// The reading half, then the writing half, of one table: a same-system path
+// whose computations count a unit of that system instead of the base unit, or
+// a category whose units all stand in one table.
+void convertByTable(Panel& panel, std::span<const Unit> units);
 
 // The copy path: the input text goes into the result box unread.
 void copyInput(Panel& panel);

@@ -20,13 +20,12 @@ constexpr Unit scaleUnits[] = {
 constexpr int fahrenheitAndRankine[] = {3, 4};
 
 // No list entry: the lists stay empty, the scales stand on both sides.
-constexpr UnitSystem Scales{"", scaleUnits, 1, {}, {}, fahrenheitAndRankine};
+constexpr UnitSystem Scales{
+    .listText = "", .units = scaleUnits, .defaultSlot = 1, .copiedSlots = fahrenheitAndRankine};
 
 constexpr const UnitSystem* allScales[] = {&Scales};
 
 } // namespace
-
-Systems systems() { return allScales; }
 
 void Init(Panel& panel) {
     setCategoryCaption(panel, captionSuffix);
@@ -35,21 +34,16 @@ void Init(Panel& panel) {
         hideAndDisable(panel, Side::Source, slot);
     for (int slot = 6; slot <= 8; ++slot)
         hideAndDisable(panel, Side::Target, slot);
-    ShowFromUnits(panel);
-    ShowToUnits(panel);
+    showUnits(panel, Side::Source, Scales, allScales);
+    showUnits(panel, Side::Target, Scales, allScales);
 }
-
-void ShowFromUnits(Panel& panel) { showUnits(panel, Side::Source, Scales); }
-void ShowToUnits(Panel& panel) { showUnits(panel, Side::Target, Scales); }
-
-void ReadFrom(Panel& panel) { readFrom(panel, Scales.units); }
-void WriteTo(Panel& panel) { writeTo(panel, Scales.units); }
 
 void Calculate(Panel& panel) {
     for (int slot : Scales.copiedSlots)
         if (sameSlotSelected(panel, slot)) return copyInput(panel);
-    ReadFrom(panel);
-    WriteTo(panel);
+    convertByTable(panel, Scales.units);
 }
+
+Systems systems() { return allScales; }
 
 } // namespace measures::temperatura

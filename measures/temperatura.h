@@ -5,18 +5,14 @@
 
 // Temperature, category 5: five scales and no systems. Base unit: the degree
 // Celsius.
+//
+// The procedures ShowFromUnits, ShowToUnits, ReadFrom and WriteTo are the
+// scale table in temperatura.cpp, run by showUnits, readFrom and writeTo.
 namespace measures::temperatura {
 
 inline constexpr std::string_view captionSuffix = " - temperatura";
 
 void Init(Panel& panel);
-
-void ShowFromUnits(Panel& panel);
-void ShowToUnits(Panel& panel);
-
-void ReadFrom(Panel& panel);
-void WriteTo(Panel& panel);
-
 void Calculate(Panel& panel);
 
 // The scales as one system without a list entry.

@@ -83,7 +83,7 @@ void writeGlosses(const SystemReference& system, const Texts& texts, Markup& mar
 void writeReference(const std::vector<CategoryReference>& categories, const Texts& texts, Markup& markup) {
     markup.opening(texts);
     for (const CategoryReference& category : categories) {
-        const CategoryTexts& words = texts.category(category.number);
+        const CategoryTexts words = texts.category(category.number);
         markup.category(words.name);
         markup.paragraph(fill(fill(texts.baseUnitLine, "{base}", words.baseUnit), "{symbol}", words.symbol));
         if (category.scales) markup.paragraph(texts.scalesNote);

@@ -26,7 +26,7 @@ class Manual final : public Markup {
     void opening(const Texts& texts) override {
         text += ".\\\" " + std::string(texts.generatedNote) + "\n";
         text += ".SH " + std::string(texts.manualSection) + "\n";
-        text += roff(texts.intro) + "\n";
+        text += roff(texts.introduction()) + "\n";
     }
     void category(std::string_view name) override { text += ".SS " + roff(name) + "\n"; }
     void system(std::string_view heading) override { text += ".PP\n.B " + roff(heading) + "\n"; }

@@ -21,7 +21,7 @@ class Markdown final : public Markup {
     void opening(const Texts& texts) override {
         text += "<!-- " + std::string(texts.generatedNote) + " -->\n\n";
         text += "# " + std::string(texts.title) + "\n\n";
-        paragraph(texts.intro);
+        paragraph(texts.introduction());
     }
     void category(std::string_view name) override { text += "## " + std::string(name) + "\n\n"; }
     void system(std::string_view heading) override { text += "### " + std::string(heading) + "\n\n"; }

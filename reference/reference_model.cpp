@@ -8,9 +8,6 @@
 namespace reference {
 namespace {
 
-// The category whose units are scales with offsets rather than multiples.
-constexpr int temperature = 5;
-
 UnitRow ratioRow(const measures::Unit& unit) {
     return {
         std::string(unit.caption), {unit.source(1), unit.target(1)}
@@ -54,7 +51,7 @@ SystemReference systemReference(const measures::UnitSystem& system, bool scales)
 std::vector<CategoryReference> collectReference() {
     std::vector<CategoryReference> all;
     for (const measures::Category& category : measures::categories()) {
-        CategoryReference entry{category.number, category.number == temperature, {}};
+        CategoryReference entry{category.number, category.scales, {}};
         for (const measures::UnitSystem* system : category.systems)
             entry.systems.push_back(systemReference(*system, entry.scales));
         all.push_back(std::move(entry));

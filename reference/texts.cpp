@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "texts.h"
 
+#include "number_text.h"
+
 #include <stdexcept>
 
 namespace reference {
@@ -30,12 +32,13 @@ const Texts polish{
         "ręcznie.",
     .title = "Jednostki programu Merotron",
     .manualSection = "JEDNOSTKI",
-    .intro = "Każda liczba poniżej to wynik tych samych obliczeń, które wykonuje program, zapisany tak jak w "
-             "polu wyniku: 15 cyfr znaczących, przecinek dziesiętny. Podpisy jednostek są takie jak w oknie "
-             "programu. Między dwoma różnymi systemami program zawsze przelicza przez jednostkę podstawową "
-             "kategorii: wpisaną ilość zamienia na nią, a ją na jednostkę docelową, każdy krok w kolejności "
-             "działań z tabeli jednostki. Liczba z literą E ma wykładnik potęgi dziesięciu: 6,5E-05 to "
-             "6,5 razy 10 do potęgi −5, czyli 0,000065, a 1E+15 to 10 do potęgi 15.",
+    .intro =
+        "Każda liczba poniżej to wynik tych samych obliczeń, które wykonuje program, zapisany tak jak w "
+        "polu wyniku: {digits} cyfr znaczących, przecinek dziesiętny. Podpisy jednostek są takie jak w oknie "
+        "programu. Między dwoma różnymi systemami program zawsze przelicza przez jednostkę podstawową "
+        "kategorii: wpisaną ilość zamienia na nią, a ją na jednostkę docelową, każdy krok w kolejności "
+        "działań z tabeli jednostki. Liczba z literą E ma wykładnik potęgi dziesięciu: 6,5E-05 to "
+        "6,5 razy 10 do potęgi −5, czyli 0,000065, a 1E+15 to 10 do potęgi 15.",
     .scalesNote =
         "Skale mają różne zera, więc tabele podają, ile stopni Celsjusza to 0 i 100 na każdej skali, "
         "oraz ile na każdej skali to 0 °C i 100 °C.",
@@ -53,11 +56,7 @@ const Texts polish{
     .copiedLine = "Przepisywane bez czytania (wpisany tekst trafia do pola wyniku bez zmian), gdy ta sama "
                   "jednostka stoi po obu stronach:",
     .glossLine = "",
-    .categories = {{"Masa", "kilogram", "kg"},
-                   {"Długość", "metr", "m"},
-                   {"Powierzchnia", "metr kwadratowy", "m²"},
-                   {"Objętość", "litr", "l"},
-                   {"Temperatura", "stopień Celsjusza", "°C"}},
+    .categoryNames = &measures::Category::polishNames,
 };
 
 const Texts english{
@@ -70,14 +69,15 @@ const Texts english{
         "hand.",
     .title = "Merotron's units",
     .manualSection = "UNITS",
-    .intro = "Every number below is the result of the same computations that the program runs, written as "
-             "the result box writes it: 15 significant digits, here with a decimal point (the program uses "
-             "the separator of the regional settings). Unit captions are those of the program's window. "
-             "Between two different systems the program always converts through the category's base unit: "
-             "the quantity typed is turned into it, and it into the target unit, each step in the order of "
-             "operations of the unit's table. A number with the letter E is in E notation, the number after "
-             "the E being a power of ten: 6.5E-05 is 6.5 times 10 to the power −5, that is 0.000065, and "
-             "1E+15 is 10 to the power 15.",
+    .intro =
+        "Every number below is the result of the same computations that the program runs, written as "
+        "the result box writes it: {digits} significant digits, here with a decimal point (the program uses "
+        "the separator of the regional settings). Unit captions are those of the program's window. "
+        "Between two different systems the program always converts through the category's base unit: "
+        "the quantity typed is turned into it, and it into the target unit, each step in the order of "
+        "operations of the unit's table. A number with the letter E is in E notation, the number after "
+        "the E being a power of ten: 6.5E-05 is 6.5 times 10 to the power −5, that is 0.000065, and "
+        "1E+15 is 10 to the power 15.",
     .scalesNote = "The scales have different zeros, so the tables give 0 and 100 of each scale in degrees "
                   "Celsius, and 0 °C and 100 °C on each scale.",
     .baseUnitLine = "Base unit: the {base} ({symbol}).",
@@ -94,11 +94,7 @@ const Texts english{
     .copiedLine = "Copied unread (the typed text goes into the result box unchanged) when the same unit "
                   "stands on both sides:",
     .glossLine = "In English: {glosses}.",
-    .categories = {{"Mass", "kilogram", "kg"},
-                   {"Length", "metre", "m"},
-                   {"Area", "square metre", "m²"},
-                   {"Volume", "litre", "l"},
-                   {"Temperature", "degree Celsius", "°C"}},
+    .categoryNames = &measures::Category::englishNames,
 };
 
 } // namespace
@@ -111,14 +107,19 @@ std::string Texts::systemHeading(std::string_view listText) const {
     throw std::runtime_error("no English name for the system \"" + std::string(listText) + "\"");
 }
 
+std::string Texts::introduction() const {
+    return fill(intro, "{digits}", std::to_string(measures::significantDigits));
+}
+
 std::string Texts::quoted(std::string_view text) const {
     return std::string(openQuote) + std::string(text) + std::string(closeQuote);
 }
 
-const CategoryTexts& Texts::category(int number) const {
-    if (number < 1 || number > static_cast<int>(std::size(categories)))
-        throw std::runtime_error("no words for category " + std::to_string(number));
-    return categories[number - 1];
+CategoryTexts Texts::category(int number) const {
+    const measures::Category* category = measures::categoryFor(number);
+    if (!category) throw std::runtime_error("no words for category " + std::to_string(number));
+    const measures::ReferenceNames& names = category->*categoryNames;
+    return {names.name, names.baseUnit, category->baseUnitSymbol};
 }
 
 const Texts& polishTexts() { return polish; }

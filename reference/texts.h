@@ -1,13 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "category.h"
+
 #include <string>
 #include <string_view>
 
 // The words of the unit reference in one language. Templates name what they
-// take in braces: {symbol}, {base}, {unit}, {number}.
+// take in braces: {symbol}, {base}, {unit}, {number}, {digits}.
 namespace reference {
 
+// A category's words, from its registry row.
 struct CategoryTexts {
     std::string_view name;
     // The base unit in words (after "through" for the within-system line).
@@ -43,14 +46,16 @@ struct Texts {
     // {glosses}. Empty in the program's own language.
     std::string_view glossLine;
 
-    // Category 1 to 5.
-    CategoryTexts categories[5];
+    // Which of a registry row's names are in this language.
+    measures::ReferenceNames measures::Category::*categoryNames;
 
     // How a system is headed: its list text, glossed where the language is
     // not the program's own.
     std::string systemHeading(std::string_view listText) const;
+    // The intro with the number of significant digits of a result.
+    std::string introduction() const;
     std::string quoted(std::string_view text) const;
-    const CategoryTexts& category(int number) const;
+    CategoryTexts category(int number) const;
 };
 
 const Texts& polishTexts();

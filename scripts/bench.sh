@@ -12,8 +12,8 @@ cd "$(dirname "$0")/.."
 runs="${1:-40}"
 
 scripts/install-deps.sh --tests libbenchmark-dev libxcb1-dev libxcb-damage0-dev dbus
-cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMEROTRON_BUILD_BENCHMARKS=ON
-cmake --build build-bench -j "$(nproc)" --target number_rules_bench first_pixels same_widgets bare_window merotron
+cmake --preset bench
+cmake --build --preset bench -j "$(nproc)"
 
 echo "== Number rules and a whole calculation"
 build-bench/tests/bench/number_rules_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
@@ -40,6 +40,5 @@ awk '
   }' "$startup_report"
 
 # A huge paste in the real window, offscreen: time per step and memory.
-echo "== A huge paste: three 10 MiB pastes over the input, Enter, Backspace, the copy path"
-cmake --build build-bench -j "$(nproc)" --target huge_paste
+echo "== The input box's bound: 10 MiB pastes refused, 32 767 characters pasted, keys at that length, the copy path"
 build-bench/tests/bench/huge_paste 10

@@ -9,10 +9,9 @@ cd "$(dirname "$0")/.."
 seconds="${1:-60}"
 
 scripts/install-deps.sh --tests clang libclang-rt-14-dev
-cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
-  -DMEROTRON_BUILD_GUI=OFF -DMEROTRON_BUILD_FUZZERS=ON
+cmake --preset fuzz
+cmake --build --preset fuzz -j "$(nproc)"
 fuzzers=(read_number_fuzzer format_number_fuzzer calculation_fuzzer)
-cmake --build build-fuzz -j "$(nproc)" --target "${fuzzers[@]}"
 
 mkdir -p build-fuzz/findings
 for fuzzer in "${fuzzers[@]}"; do

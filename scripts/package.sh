@@ -11,11 +11,14 @@ cd "$(dirname "$0")/.."
 
 scripts/install-deps.sh --tests
 
+# The package preset takes its compiler and linker flags from these.
 export DEB_BUILD_MAINT_OPTIONS=hardening=+all
-cmake -S . -B build-package -G Ninja -DCMAKE_BUILD_TYPE=Release -DMEROTRON_BUILD_TESTS=OFF \
-  -DCMAKE_CXX_FLAGS="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS)" \
-  -DCMAKE_EXE_LINKER_FLAGS="$(dpkg-buildflags --get LDFLAGS)"
-cmake --build build-package -j "$(nproc)"
+CPPFLAGS="$(dpkg-buildflags --get CPPFLAGS)"
+CXXFLAGS="$(dpkg-buildflags --get CXXFLAGS)"
+LDFLAGS="$(dpkg-buildflags --get LDFLAGS)"
+export CPPFLAGS CXXFLAGS LDFLAGS
+cmake --preset package
+cmake --build --preset package -j "$(nproc)"
 rm -f build-package/merotron_*.deb
 (cd build-package && cpack -G DEB)
 

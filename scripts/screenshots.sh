@@ -14,8 +14,8 @@ cd "$(dirname "$0")/.."
 # Installs what is missing, the virtual X server (xvfb, xauth) among it.
 scripts/install-deps.sh --tests
 
-cmake -S . -B build-screens -G Ninja -DMEROTRON_BUILD_SCREENS=ON
-cmake --build build-screens -j "$(nproc)" --target merotron_screens
+cmake --preset screenshots
+cmake --build --preset screenshots -j "$(nproc)"
 
 # shoot FOLDER DISPLAY_SCALE FONT_FACTOR COLOURS
 shoot() {

@@ -25,14 +25,15 @@ scripts/install-deps.sh --tests g++-mingw-w64-x86-64-posix wine wine64 fonts-win
   dpkg-dev perl python3 xz-utils xclip
 phase_done "packages"
 
-qt_prefix="$(scripts/windows-qt.sh | tail -n 1)"
+# What the windows preset builds against: the static Qt, and the host Qt's
+# tools under /usr.
+MEROTRON_WINDOWS_QT="$(scripts/windows-qt.sh | tail -n 1)"
+MEROTRON_QT_HOST_CMAKE_DIR="/usr/lib/$(gcc -print-multiarch)/cmake"
+export MEROTRON_WINDOWS_QT MEROTRON_QT_HOST_CMAKE_DIR
 phase_done "static Qt for Windows"
 
 build="$(realpath -m "${BUILD_DIR:-build-windows}")"
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-  -DCMAKE_TOOLCHAIN_FILE="$PWD/scripts/windows-mingw-toolchain.cmake" \
-  -DCMAKE_FIND_ROOT_PATH="$qt_prefix" -DCMAKE_PREFIX_PATH="$qt_prefix" \
-  -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR="/usr/lib/$(gcc -print-multiarch)/cmake"
+cmake --preset windows -B "$build"
 cmake --build "$build" -j "$(nproc)"
 phase_done "merotron.exe and the tests"
 

@@ -3,7 +3,7 @@
 
 #include <QLabel>
 
-// One of the five category pictures: shows its artwork and reports a click.
+// A category's picture in the main window: shows its artwork and reports a click.
 class CategoryPicture : public QLabel {
     Q_OBJECT
   public:

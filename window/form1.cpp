@@ -2,9 +2,11 @@
 #include "form1.h"
 
 #include "artwork.h"
+#include "category.h"
 #include "category_picture.h"
 #include "exit_question.h"
 #include "form1_geometry.h"
+#include "form1_texts.h"
 #include "frame_accessible.h"
 #include "frm_about.h"
 #include "input_box.h"
@@ -29,12 +31,9 @@
 
 namespace {
 
-QString fromModel(const std::string& text) { return QString::fromStdString(text); }
-
-struct MeasureItem {
-    const char* caption;
-    QKeySequence shortcut;
-};
+QString fromModel(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
 
 } // namespace
 
@@ -53,15 +52,15 @@ Form1::Form1(QWidget* parent)
     client->setFixedSize(scale_.px(form1::clientWidth), scale_.px(form1::clientHeight));
     setCentralWidget(client);
 
-    Frame1 = buildFrame("Frame1", "Z:", form1::sourceFrameLeft);
-    Frame2 = buildFrame("Frame2", "Na:", form1::targetFrameLeft);
+    Frame1 = buildFrame("Frame1", form1::sourceFrameTitle, form1::sourceFrameLeft);
+    Frame2 = buildFrame("Frame2", form1::targetFrameTitle, form1::targetFrameLeft);
     buildTextBoxes();
     buildPanelSide(Frame1, Combo1, 1);
     buildPanelSide(Frame2, Combo2, 9);
     Combo1->setObjectName("Combo1");
     Combo2->setObjectName("Combo2");
-    nameList(Combo1, "System jednostek źródłowych");
-    nameList(Combo2, "System jednostek docelowych");
+    nameList(Combo1, fromModel(form1::sourceListName));
+    nameList(Combo2, fromModel(form1::targetListName));
 
     Command1 = new QPushButton(form1::calculateCaption, client);
     Command1->setObjectName("Command1");
@@ -104,12 +103,12 @@ void Form1::buildTextBoxes() {
     Text1->setObjectName("Text1");
     Text1->setGeometry(scale_.rect(form1::boxLeft, form1::textTop, form1::boxWidth, form1::boxHeight));
     Text1->installEventFilter(this);
-    Text1->setAccessibleName("Wartość do przeliczenia");
+    Text1->setAccessibleName(fromModel(form1::inputBoxName));
     Text1->keyPress = [this](int& keyAscii) {
         model_.Text1_KeyPress(keyAscii);
         render();
     };
-    connect(Text1, &LineBox::textChanged, this, [this](const QString& text) {
+    connect(Text1, &QLineEdit::textChanged, this, [this](const QString& text) {
         if (rendering_) return;
         // The box holds what the user put there; the model takes it as it
         // stands and the box is not set again from it.
@@ -120,12 +119,12 @@ void Form1::buildTextBoxes() {
 
     // Read-only, and without the editing calls for assistive tools: only
     // the program writes the result.
-    Text2 = new LineBox("Text2", Frame2);
+    Text2 = new BoundedLineEdit("Text2", Frame2);
     Text2->setObjectName("Text2");
     Text2->setReadOnly(true);
     Text2->setGeometry(scale_.rect(form1::boxLeft, form1::textTop, form1::boxWidth, form1::boxHeight));
     Text2->installEventFilter(this);
-    Text2->setAccessibleName("Wynik przeliczenia");
+    Text2->setAccessibleName(fromModel(form1::resultBoxName));
 }
 
 void Form1::buildPanelSide(QGroupBox* frame, QComboBox*& list, int firstOption) {
@@ -151,48 +150,52 @@ void Form1::buildPanelSide(QGroupBox* frame, QComboBox*& list, int firstOption) 
 
 void Form1::buildMenus() {
     setMenuBar(new MenuBar(this));
-    QMenu* mnuPlik = menuBar()->addMenu("&Plik");
-    mnuPlik->setObjectName("mnuPlik");
-    QAction* mnuPlikWyj = mnuPlik->addAction("&Wyjście");
-    mnuPlikWyj->setObjectName("mnuPlikWyj");
+    QMenu* mnuPlik = addMenu(form1::mnuPlik);
+    QAction* mnuPlikWyj = addItem(mnuPlik, form1::mnuPlikWyj);
     connect(mnuPlikWyj, &QAction::triggered, this, &Form1::mnuPlikWyj_Click);
 
-    QMenu* mnuMiara = menuBar()->addMenu("&Miara");
-    mnuMiara->setObjectName("mnuMiara");
-    const MeasureItem items[5] = {
-        {"M&asa",         QKeySequence(Qt::CTRL | Qt::Key_M)},
-        {"&Długość",   QKeySequence(Qt::CTRL | Qt::Key_D)},
-        {"Po&wierzchnia", QKeySequence(Qt::CTRL | Qt::Key_P)},
-        {"O&bjętość",  QKeySequence(Qt::CTRL | Qt::Key_O)},
-        {"&Temperatura",  QKeySequence(Qt::CTRL | Qt::Key_T)},
-    };
-    for (int index = 1; index <= 5; ++index) {
-        QAction* item = mnuMiara->addAction(QString::fromUtf8(items[index - 1].caption));
+    QMenu* mnuMiara = addMenu(form1::mnuMiara);
+    for (const measures::Category& category : measures::categories()) {
+        const int index = category.number;
+        QAction* item = mnuMiara->addAction(fromModel(category.menuCaption));
         // One item array: every item is named mnuMiaraM and carries its index.
         item->setObjectName("mnuMiaraM");
         item->setProperty("Index", index);
-        item->setShortcut(items[index - 1].shortcut);
+        item->setShortcut(QKeySequence(Qt::CTRL | static_cast<Qt::Key>(category.shortcutLetter)));
         item->setCheckable(true);
         connect(item, &QAction::triggered, this, [this, index] { mnuMiaraM_Click(index); });
-        mnuMiaraM[static_cast<std::size_t>(index - 1)] = item;
+        mnuMiaraM.push_back(item);
     }
 
-    QMenu* mnuPomoc = menuBar()->addMenu("P&omoc");
-    mnuPomoc->setObjectName("mnuPomoc");
-    QAction* mnuPomocO = mnuPomoc->addAction("O programie");
-    mnuPomocO->setObjectName("mnuPomocO");
-    mnuPomocO->setShortcut(QKeySequence(Qt::Key_F1));
+    QMenu* mnuPomoc = addMenu(form1::mnuPomoc);
+    QAction* mnuPomocO = addItem(mnuPomoc, form1::mnuPomocO);
     connect(mnuPomocO, &QAction::triggered, this, &Form1::mnuPomocO_Click);
 }
 
+QMenu* Form1::addMenu(const form1::MenuItem& design) {
+    QMenu* menu = menuBar()->addMenu(fromModel(design.caption));
+    menu->setObjectName(design.name);
+    return menu;
+}
+
+QAction* Form1::addItem(QMenu* menu, const form1::MenuItem& design) {
+    QAction* item = menu->addAction(fromModel(design.caption));
+    item->setObjectName(design.name);
+    item->setShortcut(
+        QKeySequence::fromString(QString::fromLatin1(design.shortcut), QKeySequence::PortableText));
+    return item;
+}
+
 void Form1::buildPictures() {
-    for (int index = 1; index <= 5; ++index) {
-        const form1::Picture& design = form1::pictures[index - 1];
-        auto* picture = new CategoryPicture(design.art, scale_.px(form1::pictureSize), centralWidget());
+    for (const measures::Category& category : measures::categories()) {
+        const measures::Picture& design = category.picture;
+        const int index = category.number;
+        auto* picture =
+            new CategoryPicture(fromModel(design.art), scale_.px(form1::pictureSize), centralWidget());
         picture->setObjectName(QStringLiteral("Image%1").arg(index));
         picture->move(scale_.px(design.left), scale_.px(design.top));
-        picture->setToolTip(QString::fromUtf8(design.toolTip));
-        picture->setAccessibleName(QString::fromUtf8(design.toolTip));
+        picture->setToolTip(fromModel(design.toolTip));
+        picture->setAccessibleName(fromModel(design.toolTip));
         connect(picture, &CategoryPicture::clicked, this, [this, index] { mnuMiaraM_Click(index); });
     }
 }

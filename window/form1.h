@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "form1_texts.h"
 #include "main_form.h"
 #include "twips.h"
 
@@ -8,12 +9,14 @@
 
 #include <array>
 #include <functional>
+#include <vector>
 
+class BoundedLineEdit;
 class InputBox;
-class LineBox;
 class QAction;
 class QComboBox;
 class QGroupBox;
+class QMenu;
 class QPushButton;
 class QRadioButton;
 
@@ -48,6 +51,8 @@ class Form1 : public QMainWindow {
     void buildTextBoxes();
     void buildPanelSide(QGroupBox* frame, QComboBox*& list, int firstOption);
     void buildMenus();
+    QMenu* addMenu(const form1::MenuItem& design);
+    QAction* addItem(QMenu* menu, const form1::MenuItem& design);
     void nameList(QComboBox* list, const QString& name);
     void buildPictures();
     void buildSeparators();
@@ -68,11 +73,12 @@ class Form1 : public QMainWindow {
     QGroupBox* Frame1 = nullptr;
     QGroupBox* Frame2 = nullptr;
     InputBox* Text1 = nullptr;
-    LineBox* Text2 = nullptr;
+    BoundedLineEdit* Text2 = nullptr;
     QComboBox* Combo1 = nullptr;
     QComboBox* Combo2 = nullptr;
     std::array<QRadioButton*, 16> options_{};
     QPushButton* Command1 = nullptr;
-    std::array<QAction*, 5> mnuMiaraM{};
+    // One item per category, in number order.
+    std::vector<QAction*> mnuMiaraM;
     std::array<QWidget*, 4> lines_{};
 };

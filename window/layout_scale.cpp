@@ -3,6 +3,7 @@
 
 #include "category.h"
 #include "form1_geometry.h"
+#include "number_text.h"
 #include "twips.h"
 
 #include <QComboBox>
@@ -78,10 +79,11 @@ double scaleForTheOtherControls() {
     scale = std::max({scale, ratio(list.width(), form1::boxWidth), ratio(list.height(), form1::boxHeight)});
 
     // The result box shows the longest text a result can have in full: a
-    // sign, 15 digits, the separator and a three-digit exponent.
+    // sign, all significant digits, the separator and a three-digit exponent.
     QLineEdit boxProbe;
     scale = std::max(scale, ratio(boxProbe.sizeHint().height(), form1::boxHeight));
-    const QString longestResult = "-8" + QLocale().decimalPoint() + "88888888888888E-308";
+    const QString longestResult =
+        "-8" + QLocale().decimalPoint() + QString(measures::significantDigits - 1, '8') + "E-308";
     const int frame = boxProbe.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, &boxProbe);
     const int resultWidth = QFontMetrics(boxProbe.font()).horizontalAdvance(longestResult) + 2 * frame + 6;
     scale = std::max(scale, ratio(resultWidth, form1::boxWidth));

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "separator_line.h"
 
+#include "program_constants.h"
+
 #include <QPainter>
 
-#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -22,7 +23,9 @@ SeparatorLine::SeparatorLine(QPalette::ColorRole role, Place place, QWidget* par
 
 void SeparatorLine::place(int row, int width) { setGeometry(0, row - rowOffset, width, span); }
 
-int SeparatorLine::thickness(qreal devicePixelRatio) { return std::max(1, qRound(devicePixelRatio)); }
+int SeparatorLine::thickness(qreal devicePixelRatio) {
+    return merotron::separatorLineThickness(devicePixelRatio);
+}
 
 void SeparatorLine::paintEvent(QPaintEvent*) {
     QPainter painter(this);

@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "program_constants.h"
+
 #include <QRect>
 
 #include <cmath>
 
-// Positions are designed in twips: 15 to a pixel at 96 dpi, then scaled by
-// one factor so that the default font fits every caption.
+// Positions are designed in twips, then scaled by one factor so that the
+// default font fits every caption.
 class TwipScale {
   public:
     explicit TwipScale(double factor = 1.0) : factor_(factor) {}
@@ -17,7 +19,7 @@ class TwipScale {
         return {px(left), px(top), px(width), px(height)};
     }
 
-    static constexpr double twipsPerPixel = 15.0;
+    static constexpr double twipsPerPixel = merotron::twipsPerPixel;
 
   private:
     double factor_;

@@ -35,6 +35,20 @@ const char* const sourceSlots[8] = {"grany",    "łuty", "funty", "kamienie",
 const char* const targetSlots[8] = {"miligramy", "gramy", "dekagramy", "kilogramy",
                                     "centnary",  "tony",  "",          ""};
 
+// The category pictures: place in twips, tool tip, resource name.
+struct Picture {
+    int left, top;
+    const char* toolTip;
+    const char* art;
+};
+const Picture pictures[] = {
+    {0,    30, "Miary masy",        "mass"       },
+    {480,  30, "Miary długości",  "length"     },
+    {960,  30, "Miary powierzchni", "area"       },
+    {1440, 30, "Miary objętości", "volume"     },
+    {1920, 36, "Miary temperatury", "temperature"},
+};
+
 void buildSide(QWidget* client, int left, const char* title, const char* const (&captions)[8], int system,
                int selected, bool readOnly) {
     auto* frame = new QGroupBox(title, client);
@@ -85,7 +99,7 @@ int main(int argc, char* argv[]) {
     button->setGeometry(
         scale.rect(form1::buttonLeft, form1::buttonTop, form1::buttonWidth, form1::buttonHeight));
 
-    for (const form1::Picture& design : form1::pictures) {
+    for (const Picture& design : pictures) {
         auto* label = new QLabel(client);
         label->setPixmap(QPixmap(QStringLiteral(":/same_widgets/%1.png").arg(design.art)));
         label->setGeometry(scale.px(design.left), scale.px(design.top), scale.px(form1::pictureSize),

@@ -21,13 +21,6 @@ const std::vector<std::string> polishCaptions{"linie",  "cale",    "stopy", "ło
 const std::vector<std::string> metricCaptions{"milimetry", "centymetry", "decymetry", "metry",
                                               "dekametry", "hektometry", "kilometry"};
 
-std::vector<std::string> captions(const FormDriver& d, Side side, int count) {
-    std::vector<std::string> shown;
-    for (int slot = 1; slot <= count; ++slot)
-        shown.push_back(d.slot(side, slot).caption);
-    return shown;
-}
-
 TEST(Dlugosc, Converts) {
     // clang-format off
     const ConversionCase cases[] = {
@@ -86,12 +79,12 @@ TEST(Dlugosc, InitSetsUpThePanel) {
     EXPECT_EQ(form.panel.Combo1.position(), Polish);
     EXPECT_EQ(form.panel.Combo2.position(), Metric);
 
-    EXPECT_EQ(captions(d, Side::Source, 8), polishCaptions);
-    EXPECT_EQ(form.panel.selectedSlot(Side::Source), 5);
+    EXPECT_EQ(sideCaptions(d.form.panel, Side::Source, 8), polishCaptions);
+    EXPECT_EQ(selectedSlot(form.panel, Side::Source), 5);
     std::vector<std::string> targetCaptions = metricCaptions;
     targetCaptions.push_back("sznury miernicze");
-    EXPECT_EQ(captions(d, Side::Target, 8), targetCaptions);
-    EXPECT_EQ(form.panel.selectedSlot(Side::Target), 4);
+    EXPECT_EQ(sideCaptions(d.form.panel, Side::Target, 8), targetCaptions);
+    EXPECT_EQ(selectedSlot(form.panel, Side::Target), 4);
 
     for (int number = 1; number <= 16; ++number) {
         EXPECT_EQ(form.panel.Option(number).visible, number != 16) << "Option" << number;
@@ -128,8 +121,9 @@ TEST(Dlugosc, EachSystemShowsItsUnits) {
             d.form.panel.select(side, 1);
             d.form.panel.list(side).setPosition(c.system);
             const std::string row = listTexts[static_cast<std::size_t>(c.system)];
-            EXPECT_EQ(captions(d, side, static_cast<int>(c.captions.size())), c.captions) << row;
-            EXPECT_EQ(d.form.panel.selectedSlot(side), c.defaultSlot) << row;
+            EXPECT_EQ(sideCaptions(d.form.panel, side, static_cast<int>(c.captions.size())), c.captions)
+                << row;
+            EXPECT_EQ(selectedSlot(d.form.panel, side), c.defaultSlot) << row;
             for (int slot = 1; slot <= 6; ++slot)
                 EXPECT_TRUE(d.slot(side, slot).visible) << row << " slot " << slot;
             EXPECT_EQ(d.slot(side, 7).visible, c.slot7Visible) << row;
@@ -149,12 +143,12 @@ TEST(Dlugosc, SlotsSevenAndEightFollowTheSystem) {
         panel.select(side, 8);
 
         panel.list(side).setPosition(English);
-        EXPECT_EQ(panel.selectedSlot(side), 2);
+        EXPECT_EQ(selectedSlot(panel, side), 2);
         EXPECT_TRUE(d.slot(side, 7).visible);
         EXPECT_FALSE(d.slot(side, 8).visible);
 
         panel.list(side).setPosition(Russian);
-        EXPECT_EQ(panel.selectedSlot(side), 3);
+        EXPECT_EQ(selectedSlot(panel, side), 3);
         EXPECT_FALSE(d.slot(side, 7).visible);
         EXPECT_FALSE(d.slot(side, 8).visible);
         EXPECT_EQ(d.slot(side, 7).caption, "furlongs");

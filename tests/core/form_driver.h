@@ -7,6 +7,7 @@
 
 #include <span>
 #include <string>
+#include <vector>
 
 // Drives the window's behaviour as a user would: choose a category, pick a
 // system and a unit on each side, type the input and calculate.
@@ -36,6 +37,22 @@ struct FormDriver {
         return form.panel.slot(side, number);
     }
 };
+
+// The selected slot of a side, 1 to 8, or 0 when none is.
+inline int selectedSlot(const measures::Panel& panel, measures::Side side) {
+    for (int slot = 1; slot <= measures::slotsPerSide; ++slot)
+        if (panel.slot(side, slot).selected) return slot;
+    return 0;
+}
+
+// The captions of slots 1 to `count` of a side.
+inline std::vector<std::string> sideCaptions(const measures::Panel& panel, measures::Side side,
+                                             int count = measures::slotsPerSide) {
+    std::vector<std::string> shown;
+    for (int slot = 1; slot <= count; ++slot)
+        shown.push_back(panel.slot(side, slot).caption);
+    return shown;
+}
 
 // One conversion: list positions and slots of both sides, the typed input and
 // the result text it must give.

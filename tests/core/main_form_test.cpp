@@ -80,7 +80,7 @@ Snapshot snapshot(const MainForm& form) {
             panel.Text2.text(),
             panel.Option(16).visible,
             panel.Option(16).enabled,
-            panel.selectedSlot(Side::Source),
+            selectedSlot(panel, Side::Source),
             panel.slot(Side::Source, 1).caption,
             panel.slot(Side::Target, 1).caption};
 }
@@ -175,8 +175,8 @@ TEST(MainForm, ResetControlsShowsAllSlotsAndEmptiesTheListsOnly) {
     EXPECT_EQ(notifications, 0);
     EXPECT_EQ(captions(form.panel, Side::Source), sourceCaptions);
     EXPECT_EQ(captions(form.panel, Side::Target), targetCaptions);
-    EXPECT_EQ(form.panel.selectedSlot(Side::Source), 2);
-    EXPECT_EQ(form.panel.selectedSlot(Side::Target), 6);
+    EXPECT_EQ(selectedSlot(form.panel, Side::Source), 2);
+    EXPECT_EQ(selectedSlot(form.panel, Side::Target), 6);
     EXPECT_EQ(form.panel.Text1.text(), "5");
     EXPECT_EQ(form.panel.Text2.text(), result);
     EXPECT_EQ(form.panel.baseValue, base);
@@ -243,9 +243,9 @@ TEST(MainForm, ListPicksRouteByCurrentMeasure) {
         d.form.currentMeasure = c.currentMeasure;
         panel.Combo1.setPosition(0);
         panel.Combo2.setPosition(0);
-        EXPECT_EQ(panel.slot(Side::Source, panel.selectedSlot(Side::Source)).caption, c.sourceSelected)
+        EXPECT_EQ(panel.slot(Side::Source, selectedSlot(panel, Side::Source)).caption, c.sourceSelected)
             << "currentMeasure " << c.currentMeasure;
-        EXPECT_EQ(panel.slot(Side::Target, panel.selectedSlot(Side::Target)).caption, c.targetSelected)
+        EXPECT_EQ(panel.slot(Side::Target, selectedSlot(panel, Side::Target)).caption, c.targetSelected)
             << "currentMeasure " << c.currentMeasure;
     }
 }
@@ -384,16 +384,16 @@ TEST(Panel, TheUserPicksOnlyAVisibleEnabledSlot) {
         FormDriver d(mass);
         Panel& panel = d.form.panel;
         EXPECT_EQ(panel.selectByUser(pick.number), pick.chosen) << "Option" << pick.number;
-        EXPECT_EQ(panel.selectedSlot(Side::Source), pick.chosen && pick.number <= 8 ? pick.number : 3)
+        EXPECT_EQ(selectedSlot(panel, Side::Source), pick.chosen && pick.number <= 8 ? pick.number : 3)
             << "Option" << pick.number;
-        EXPECT_EQ(panel.selectedSlot(Side::Target), pick.chosen && pick.number > 8 ? pick.number - 8 : 4)
+        EXPECT_EQ(selectedSlot(panel, Side::Target), pick.chosen && pick.number > 8 ? pick.number - 8 : 4)
             << "Option" << pick.number;
     }
     // A slot shown but disabled is refused too.
     FormDriver d(mass);
     d.form.panel.Option(1).enabled = false;
     EXPECT_FALSE(d.form.panel.selectByUser(1));
-    EXPECT_EQ(d.form.panel.selectedSlot(Side::Source), 3);
+    EXPECT_EQ(selectedSlot(d.form.panel, Side::Source), 3);
 }
 
 void appendThreeEntries(SystemList& list) {
@@ -457,7 +457,7 @@ TEST(Panel, SelectingDeselectsTheOtherSlotsOfItsSideOnly) {
     panel.select(Side::Target, 8);
     for (int number = 9; number <= 16; ++number)
         EXPECT_EQ(panel.Option(number).selected, number == 16) << "Option" << number;
-    EXPECT_EQ(panel.selectedSlot(Side::Source), 2);
+    EXPECT_EQ(selectedSlot(panel, Side::Source), 2);
     EXPECT_FALSE(panel.Option(16).visible);
 }
 

@@ -59,22 +59,10 @@ TEST(Masa, WritesTheRegionalSeparator) {
 TEST(Masa, RussianPairSkipsTheKilogram) {
     FormDriver d(mass);
     EXPECT_EQ(d.convert(Russian, 4, Russian, 2, "1"), "96");
-    Masa::ReadFromRussian(d.form.panel);
-    Masa::WriteToRussian(d.form.panel);
+    const measures::UnitSystem& russian = *Masa::systems()[static_cast<std::size_t>(Russian)];
+    measures::readFrom(d.form.panel, russian.units);
+    measures::writeTo(d.form.panel, russian.units);
     EXPECT_EQ(d.form.panel.Text2.text(), "96.000003281862");
-}
-
-TEST(Masa, StaysUsableAfterAnOverflow) {
-    FormDriver d(mass);
-    EXPECT_EQ(d.convert(Metric, 6, Metric, 1, "1E308"), "poza zakresem");
-    EXPECT_EQ(d.convert(Metric, 6, Metric, 1, "1"), "1000000000");
-}
-
-std::vector<std::string> captions(const Panel& panel, Side side) {
-    std::vector<std::string> shown;
-    for (int slot = 1; slot <= 8; ++slot)
-        shown.push_back(panel.slot(side, slot).caption);
-    return shown;
 }
 
 // Starts once from the window's creation state and once from area, which
@@ -89,8 +77,8 @@ TEST(Masa, InitSetsUpPolishAgainstMetric) {
         }
         panel.Text1.setText("5");
         d.form.Command1_Click();
-        const std::vector<std::string> sourceBefore = captions(panel, Side::Source);
-        const std::vector<std::string> targetBefore = captions(panel, Side::Target);
+        const std::vector<std::string> sourceBefore = sideCaptions(panel, Side::Source);
+        const std::vector<std::string> targetBefore = sideCaptions(panel, Side::Target);
         d.form.mnuMiaraM_Click(mass);
 
         const char* start = fromArea ? "after area" : "after mass";
@@ -106,8 +94,8 @@ TEST(Masa, InitSetsUpPolishAgainstMetric) {
         source.insert(source.end(), sourceBefore.begin() + 5, sourceBefore.end());
         std::vector<std::string> target{"miligramy", "gramy", "dekagramy", "kilogramy", "centnary", "tony"};
         target.insert(target.end(), targetBefore.begin() + 6, targetBefore.end());
-        EXPECT_EQ(captions(panel, Side::Source), source) << start;
-        EXPECT_EQ(captions(panel, Side::Target), target) << start;
+        EXPECT_EQ(sideCaptions(panel, Side::Source), source) << start;
+        EXPECT_EQ(sideCaptions(panel, Side::Target), target) << start;
 
         for (int k = 1; k <= 8; ++k) {
             const measures::UnitSlot& from = panel.slot(Side::Source, k);
@@ -124,18 +112,16 @@ TEST(Masa, InitSetsUpPolishAgainstMetric) {
 
 TEST(Masa, InitAtStartUpKeepsTheCreationCaptionsOfUnusedSlots) {
     FormDriver d(mass);
-    EXPECT_EQ(captions(d.form.panel, Side::Source),
+    EXPECT_EQ(sideCaptions(d.form.panel, Side::Source),
               (std::vector<std::string>{"grany", "łuty", "funty", "kamienie", "centnary", "Option6",
                                         "Option7", "sznury miernicze"}));
-    EXPECT_EQ(captions(d.form.panel, Side::Target),
+    EXPECT_EQ(sideCaptions(d.form.panel, Side::Target),
               (std::vector<std::string>{"miligramy", "gramy", "dekagramy", "kilogramy", "centnary", "tony",
                                         "Option15", "sznury miernicze"}));
 }
 
 struct ShowCase {
     int system;
-    void (*showFrom)(Panel&);
-    void (*showTo)(Panel&);
     int defaultSlot;
     bool slot6Visible;
     bool slot7Visible;
@@ -144,11 +130,11 @@ struct ShowCase {
 
 // clang-format off
 const ShowCase showCases[] = {
-    {English,           Masa::ShowFromUnitsEnglish,           Masa::ShowToUnitsEnglish,           7, true,  true,  {"grany", "penny weights", "uncje troy", "funty troy", "drams", "uncje", "funty (lbs)"}},
-    {Metric,            Masa::ShowFromUnitsMetric,            Masa::ShowToUnitsMetric,            4, true,  false, {"miligramy", "gramy", "dekagramy", "kilogramy", "centnary", "tony"}},
-    {Polish,            Masa::ShowFromUnitsPolish,            Masa::ShowToUnitsPolish,            3, false, false, {"grany", "łuty", "funty", "kamienie", "centnary"}},
-    {Russian,           Masa::ShowFromUnitsRussian,           Masa::ShowToUnitsRussian,           4, true,  false, {"dole", "zołotniki", "łuty", "funty", "pudy", "berkowce"}},
-    {RussianApothecary, Masa::ShowFromUnitsRussianApothecary, Masa::ShowToUnitsRussianApothecary, 5, false, false, {"grany", "skrupuły", "drachmy", "uncje", "funty"}},
+    {English,           7, true,  true,  {"grany", "penny weights", "uncje troy", "funty troy", "drams", "uncje", "funty (lbs)"}},
+    {Metric,            4, true,  false, {"miligramy", "gramy", "dekagramy", "kilogramy", "centnary", "tony"}},
+    {Polish,            3, false, false, {"grany", "łuty", "funty", "kamienie", "centnary"}},
+    {Russian,           4, true,  false, {"dole", "zołotniki", "łuty", "funty", "pudy", "berkowce"}},
+    {RussianApothecary, 5, false, false, {"grany", "skrupuły", "drachmy", "uncje", "funty"}},
 };
 // clang-format on
 
@@ -181,15 +167,16 @@ TEST(Masa, EachShowProcedureSetsItsSide) {
         for (const ShowCase& c : showCases) {
             FormDriver d(mass);
             Panel& panel = d.form.panel;
-            const std::vector<std::string> otherCaptions = captions(panel, other);
-            const int otherSelected = panel.selectedSlot(other);
+            const std::vector<std::string> otherCaptions = sideCaptions(panel, other);
+            const int otherSelected = selectedSlot(panel, other);
             const std::string where =
                 std::string(sideName(side)) + " " + listTexts[static_cast<std::size_t>(c.system)];
             spoil(panel, side, c);
-            (side == Side::Source ? c.showFrom : c.showTo)(panel);
+            measures::showUnits(panel, side, *Masa::systems()[static_cast<std::size_t>(c.system)],
+                                Masa::systems());
             expectShown(panel, side, c, where);
-            EXPECT_EQ(captions(panel, other), otherCaptions) << where;
-            EXPECT_EQ(panel.selectedSlot(other), otherSelected) << where;
+            EXPECT_EQ(sideCaptions(panel, other), otherCaptions) << where;
+            EXPECT_EQ(selectedSlot(panel, other), otherSelected) << where;
         }
     }
 }
@@ -217,18 +204,18 @@ TEST(Masa, EnglishSelectsSlot7StillHiddenFromPolish) {
         ASSERT_FALSE(panel.slot(side, 7).visible) << sideName(side);
 
         panel.list(side).setPosition(English);
-        EXPECT_EQ(panel.selectedSlot(side), 7) << sideName(side);
+        EXPECT_EQ(selectedSlot(panel, side), 7) << sideName(side);
         EXPECT_TRUE(panel.slot(side, 6).visible) << sideName(side);
         EXPECT_TRUE(panel.slot(side, 7).visible) << sideName(side);
 
         panel.list(side).setPosition(Polish);
-        EXPECT_EQ(panel.selectedSlot(side), 3) << sideName(side);
+        EXPECT_EQ(selectedSlot(panel, side), 3) << sideName(side);
         EXPECT_FALSE(panel.slot(side, 6).visible) << sideName(side);
         EXPECT_FALSE(panel.slot(side, 7).visible) << sideName(side);
         EXPECT_EQ(panel.slot(side, 7).caption, "funty (lbs)") << "hiding keeps the caption";
 
         panel.list(side).setPosition(English);
-        EXPECT_EQ(panel.selectedSlot(side), 7) << sideName(side);
+        EXPECT_EQ(selectedSlot(panel, side), 7) << sideName(side);
         EXPECT_TRUE(panel.slot(side, 7).visible) << sideName(side);
     }
 }

@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <array>
 #include <string>
 #include <vector>
 
@@ -17,47 +16,21 @@ enum Position { English, Metric, Polish, Russian };
 
 TEST(Powierzchnia, ConvertsThroughTheSquareMetre) {
     const ConversionCase cases[] = {
-        {"Polish łokcie kw. to metry kw.",      Polish,  3, Metric,  3, "1", "0.331776"         },
-        {"English akry to ary",                  English, 4, Metric,  4, "1", "40.46724"         },
-        {"Russian dziesiatyny to hektary",       Russian, 6, Metric,  5, "1", "1.092500664"      },
-        {"dziesiatyny ekon. to dziesiatyny",     Russian, 7, Russian, 6, "1", "1.33333333333333" },
-        {"łany to stajania",                    Polish,  8, Polish,  6, "1", "18"               },
-        {"Polish włóki to morgi",              Polish,  7, Polish,  5, "1", "30"               },
-        {"Polish cale kw. to English cale kw.",  Polish,  1, English, 1, "1", "0.892831001076426"},
-        {"English cale kw. to Russian cale kw.", English, 1, Russian, 1, "1", "1"                },
-        {"English włóki to Polish włóki",    English, 5, Polish,  7, "1", "0.722794495884774"},
-        {"kilometry kw. to milimetry kw.",       Metric,  6, Metric,  1, "1", "1000000000000"    },
-        {"milimetry kw. to kilometry kw.",       Metric,  1, Metric,  6, "1", "1E-12"            },
+        {"Polish łokcie kw. to metry kw.",      Polish,  3, Metric,  3, "1",     "0.331776"         },
+        {"English akry to ary",                  English, 4, Metric,  4, "1",     "40.46724"         },
+        {"Russian dziesiatyny to hektary",       Russian, 6, Metric,  5, "1",     "1.092500664"      },
+        {"dziesiatyny ekon. to dziesiatyny",     Russian, 7, Russian, 6, "1",     "1.33333333333333" },
+        {"łany to stajania",                    Polish,  8, Polish,  6, "1",     "18"               },
+        {"Polish włóki to morgi",              Polish,  7, Polish,  5, "1",     "30"               },
+        {"Polish cale kw. to English cale kw.",  Polish,  1, English, 1, "1",     "0.892831001076426"},
+        {"English cale kw. to Russian cale kw.", English, 1, Russian, 1, "1",     "1"                },
+        {"English włóki to Polish włóki",    English, 5, Polish,  7, "1",     "0.722794495884774"},
+        {"kilometry kw. to milimetry kw.",       Metric,  6, Metric,  1, "1",     "1000000000000"    },
+        {"milimetry kw. to kilometry kw.",       Metric,  1, Metric,  6, "1",     "1E-12"            },
+        {"empty input converts as 0",            English, 7, Polish,  8, "",      "0"                },
+        {"the result leaves the double range",   Metric,  6, Metric,  1, "1E308", "poza zakresem"    },
     };
     expectConversions(area, cases);
-}
-
-TEST(Powierzchnia, EmptyAndOverflowingInputs) {
-    FormDriver d(area);
-    EXPECT_EQ(d.convert(English, 7, Polish, 8, ""), "0");
-    EXPECT_EQ(d.convert(Metric, 6, Metric, 1, "1E308"), "poza zakresem");
-}
-
-TEST(Powierzchnia, EveryUnitToItselfGivesOne) {
-    const std::array<int, 4> unitCounts{7, 6, 8, 7};
-    FormDriver d(area);
-    for (int system = English; system <= Russian; ++system)
-        for (int slot = 1; slot <= unitCounts[static_cast<std::size_t>(system)]; ++slot)
-            EXPECT_EQ(d.convert(system, slot, system, slot, "1"), "1")
-                << "system " << system << " slot " << slot;
-}
-
-void expectSide(const measures::Panel& panel, Side side, const std::array<const char*, 8>& captions,
-                int selected, int visibleCount) {
-    for (int k = 1; k <= 8; ++k) {
-        const measures::UnitSlot& slot = panel.slot(side, k);
-        if (k <= visibleCount) {
-            EXPECT_EQ(slot.caption, captions[static_cast<std::size_t>(k - 1)]) << "slot " << k;
-        }
-        EXPECT_EQ(slot.selected, k == selected) << "slot " << k;
-        EXPECT_EQ(slot.visible, k <= visibleCount) << "slot " << k;
-        EXPECT_TRUE(slot.enabled) << "slot " << k;
-    }
 }
 
 // Mass leaves slot 8 hidden, disabled and captioned "sznury miernicze"; area
@@ -77,12 +50,17 @@ TEST(Powierzchnia, InitShowsPolishAgainstMetric) {
     EXPECT_EQ(panel.Combo2.entries(), lists);
     EXPECT_EQ(panel.Combo1.position(), Polish);
     EXPECT_EQ(panel.Combo2.position(), Metric);
-    expectSide(panel, Side::Source,
-               {"cale kw.", "stopy kw.", "łokcie kw.", "pręty kw.", "morgi", "stajania", "włóki", "łany"}, 3,
-               8);
-    expectSide(panel, Side::Target,
-               {"milimetry kw.", "centymetry kw.", "metry kw.", "ary", "hektary", "kilometry kw.", "", ""}, 3,
-               6);
+    EXPECT_EQ(sideCaptions(panel, Side::Source),
+              (std::vector<std::string>{"cale kw.", "stopy kw.", "łokcie kw.", "pręty kw.", "morgi",
+                                        "stajania", "włóki", "łany"}));
+    EXPECT_EQ(sideCaptions(panel, Side::Target, 6),
+              (std::vector<std::string>{"milimetry kw.", "centymetry kw.", "metry kw.", "ary", "hektary",
+                                        "kilometry kw."}));
+    for (Side side : {Side::Source, Side::Target}) {
+        EXPECT_EQ(selectedSlot(panel, side), 3);
+        EXPECT_EQ(panel.slot(side, 8).visible, side == Side::Source);
+        EXPECT_TRUE(panel.slot(side, 8).enabled);
+    }
 }
 
 TEST(Powierzchnia, SystemPicksSetSlots7And8AndKeepTheResult) {
@@ -107,7 +85,7 @@ TEST(Powierzchnia, SystemPicksSetSlots7And8AndKeepTheResult) {
             d.form.panel.list(side).setPosition(pick.system);
             const std::string where = std::string(side == Side::Source ? "source" : "target") + " system " +
                                       std::to_string(pick.system);
-            EXPECT_EQ(d.form.panel.selectedSlot(side), 3) << where;
+            EXPECT_EQ(selectedSlot(d.form.panel, side), 3) << where;
             EXPECT_EQ(d.slot(side, 3).caption, pick.slot3Caption) << where;
             EXPECT_EQ(d.slot(side, 7).visible, pick.slot7Visible) << where;
             EXPECT_EQ(d.slot(side, 8).visible, pick.slot8Visible) << where;

@@ -106,8 +106,8 @@ TEST(Temperatura, ListNotificationsDoNothing) {
     d.form.Combo1_Click();
     d.form.Combo2_Click();
 
-    EXPECT_EQ(d.form.panel.selectedSlot(Side::Source), Rankine);
-    EXPECT_EQ(d.form.panel.selectedSlot(Side::Target), Reaumur);
+    EXPECT_EQ(selectedSlot(d.form.panel, Side::Source), Rankine);
+    EXPECT_EQ(selectedSlot(d.form.panel, Side::Target), Reaumur);
     EXPECT_EQ(d.slot(Side::Source, 6).visible, false);
     EXPECT_EQ(d.form.panel.Text2.text(), result);
     EXPECT_TRUE(d.form.panel.Combo1.entries().empty());

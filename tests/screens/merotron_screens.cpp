@@ -10,8 +10,8 @@
 
 #include "dark_scheme.h"
 #include "form1.h"
-#include "line_box.h"
 #include "number_text.h"
+#include <QLineEdit>
 #ifdef MEROTRON_SCREENS_ABOUT
 #include "frm_about.h"
 #endif
@@ -85,7 +85,7 @@ void pick(QComboBox* list, int index) {
 // Puts the input into Text1 as a paste would (the key filter lets no minus
 // sign through) and presses Enter.
 void calculate(Form1& window, const char* input) {
-    auto* text1 = control<LineBox>(&window, "Text1");
+    auto* text1 = control<QLineEdit>(&window, "Text1");
     text1->setFocus();
     text1->setText(input);
     QTest::keyClick(text1, Qt::Key_Return);
@@ -113,7 +113,7 @@ void shootCategory(Camera& camera, Form1& window, int category) {
     }
 
     window.mnuMiaraM_Click(category);
-    auto* text2 = control<LineBox>(&window, "Text2");
+    auto* text2 = control<QLineEdit>(&window, "Text2");
     calculate(window, shortInput);
     camera.shoot(&window, name + "-wynik", QString(shortInput) + " gives " + text2->text());
     calculate(window, longInput);

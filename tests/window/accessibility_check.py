@@ -150,6 +150,28 @@ def the_result_box_takes_no_text(application):
     return results
 
 
+def a_text_too_long_is_refused_and_said(application):
+    """The input box holds 32 767 characters: an assistive tool's longer text
+    changes nothing, and an alert says why, as does the box's description."""
+    nodes = fresh_nodes(application)
+    text1 = find(nodes, "text", "Wartość do przeliczenia")
+    Atspi.EditableText.set_text_contents(text1, "5")
+    time.sleep(0.3)
+    try:
+        Atspi.EditableText.set_text_contents(text1, "7" * 40000)
+    except GLib.Error:
+        pass
+    time.sleep(0.5)
+    alerts = [node for node in fresh_nodes(application) if node.get_role_name() == "alert"]
+    said = [node.get_name() for node in alerts]
+    description = text1.get_description()
+    return [
+        (text_of(text1) == "5", f"the box keeps 5: {text_of(text1)[:20]!r}"),
+        (any("32\u00a0767" in name for name in said), f"an alert says how long it may be: {said}"),
+        ("za długi" in description, f"the box's description says it too: {description!r}"),
+    ]
+
+
 def the_input_box_describes_a_partial_read(application):
     """Mass, funty to kilogramy: 2,5 is read as 2, and the input box says so
     in its description; a fresh input takes the description away."""
@@ -181,7 +203,8 @@ def main():
             print("FAIL: the program does not appear in the accessibility tree")
             return 1
         for check in (tree_is_announced, hidden_slots_are_not_heard, a_hidden_slot_cannot_be_toggled,
-                      the_result_box_takes_no_text, the_input_box_describes_a_partial_read):
+                      the_result_box_takes_no_text, a_text_too_long_is_refused_and_said,
+                      the_input_box_describes_a_partial_read):
             try:
                 results += check(application)
             except (StopIteration, IndexError, GLib.Error) as error:

@@ -14,6 +14,7 @@ class AccessibilityTest : public QObject {
     void onlyAShownEnabledSlotCanBeChosen();
     void theResultBoxTakesNoText();
     void theInputBoxTakesTextAsAPaste();
+    void charactersAreFoundWhereTheyAreDrawn();
     void hiddenSlotsAreNotInTheTree();
 };
 
@@ -102,6 +103,24 @@ void AccessibilityTest::theInputBoxTakesTextAsAPaste() {
     QCOMPARE(d.calculateByEnter(), QString("40,5504"));
     QTest::keyClick(d.text(1), Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(d.text(1)->text(), QString("-100"));
+}
+
+// What a magnifier or a screen reader's mouse review asks: where each
+// character is, and which character is under a point.
+void AccessibilityTest::charactersAreFoundWhereTheyAreDrawn() {
+    WindowDriver d;
+    d.typeInput("1,5E3");
+    QAccessibleTextInterface* text = accessible(d.text(1))->textInterface();
+    const QRect box(d.text(1)->mapToGlobal(QPoint(0, 0)), d.text(1)->size());
+    int previousRight = box.left();
+    for (int offset = 0; offset < 5; ++offset) {
+        const QRect character = text->characterRect(offset);
+        QVERIFY2(box.contains(character), qPrintable(QString::number(offset)));
+        QVERIFY(character.left() >= previousRight - 1);
+        QCOMPARE(text->offsetAtPoint(character.center() - QPoint(1, 0)), offset);
+        previousRight = character.right();
+    }
+    QVERIFY(text->characterRect(5).isEmpty());
 }
 
 void AccessibilityTest::hiddenSlotsAreNotInTheTree() {

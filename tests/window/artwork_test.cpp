@@ -3,6 +3,7 @@
 // time: every size the window asks for, legible on light and dark windows,
 // and the icon once the window shows.
 #include "artwork.h"
+#include "category.h"
 #include "contrast_ratio.h"
 #include "window_driver.h"
 
@@ -35,7 +36,14 @@ void collectWarnings(QtMsgType type, const QMessageLogContext& context, const QS
     previousHandler(type, context, message);
 }
 
-constexpr const char* pictureNames[] = {"mass", "length", "area", "volume", "temperature"};
+// Every category's picture, as the registry names it.
+QStringList pictureNames() {
+    QStringList names;
+    for (const measures::Category& category : measures::categories())
+        names << QString::fromUtf8(category.picture.art.data(),
+                                   static_cast<qsizetype>(category.picture.art.size()));
+    return names;
+}
 
 bool opaque(const QImage& art, int x, int y) {
     return x >= 0 && y >= 0 && x < art.width() && y < art.height() && qAlpha(art.pixel(x, y)) >= 128;
@@ -78,10 +86,10 @@ void ArtworkTest::picturesComeAtEverySizeWithoutWarnings() {
     previousHandler = qInstallMessageHandler(collectWarnings);
     // Renderings of the default font's window at 100, 125, 150 and 200 %,
     // sizes between renderings, and sizes past both ends of them.
-    for (const char* name : pictureNames) {
+    for (const QString& name : pictureNames()) {
         for (int devicePixels : {35, 44, 53, 70, 37, 50, 20, 300}) {
             const QPixmap pixmap = artwork::picture(name, devicePixels);
-            QVERIFY2(!pixmap.isNull(), name);
+            QVERIFY2(!pixmap.isNull(), qPrintable(name));
             QCOMPARE(pixmap.size(), QSize(devicePixels, devicePixels));
         }
     }
@@ -110,9 +118,9 @@ void ArtworkTest::picturesStandOutOnLightAndDarkWindows_data() {
         {"dark blue-grey", QColor(0x2a, 0x2e, 0x32)},
         {"near black",     QColor(0x1e, 0x1e, 0x1e)},
     };
-    for (const char* name : pictureNames)
+    for (const QString& name : pictureNames())
         for (const auto& scheme : schemes)
-            QTest::addRow("%s on %s", name, scheme.scheme) << QString(name) << scheme.window;
+            QTest::addRow("%s on %s", qPrintable(name), scheme.scheme) << name << scheme.window;
 }
 
 void ArtworkTest::picturesStandOutOnLightAndDarkWindows() {

@@ -1,9 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "window_driver.h"
 
+#include "bounded_line_edit.h"
+
 #include <QClipboard>
 #include <QGroupBox>
+#include <QInputMethodEvent>
 #include <QLabel>
+#include <QMenu>
+#include <QMimeData>
 
 class Form1Test : public QObject {
     Q_OBJECT
@@ -17,7 +22,10 @@ class Form1Test : public QObject {
     void keyFilter();
     void typedCharactersAreFilteredWhateverTheModifiers_data();
     void typedCharactersAreFilteredWhateverTheModifiers();
+    void inputMethodTextIsFiltered_data();
+    void inputMethodTextIsFiltered();
     void editingAndWindowShortcutsWorkInTheInputBox();
+    void theResultBoxCanOnlyBeReadAndCopied();
     void pastedTextIsNotFiltered();
     void toolkitKeysStillEdit();
     void editClearsTheResultButAPickDoesNot();
@@ -54,6 +62,7 @@ void Form1Test::startsSetUpForMass() {
     QVERIFY(d.text(1)->text().isEmpty());
     QVERIFY(d.text(2)->text().isEmpty());
     QVERIFY(d.text(2)->isReadOnly());
+    QVERIFY(d.text(1)->dragEnabled() && d.text(2)->dragEnabled());
     QCOMPARE(d.find<QGroupBox>("Frame1")->title(), QString("Z:"));
     QCOMPARE(d.find<QGroupBox>("Frame2")->title(), QString("Na:"));
     QCOMPARE(d.find<QPushButton>("Command1")->text(), QString("Ob&liczenia"));
@@ -206,11 +215,44 @@ void Form1Test::typedCharactersAreFilteredWhateverTheModifiers() {
     QCOMPARE(d.window->windowTitle(), QString("Merotron - masa"));
 }
 
+// What an input method commits (a dead key and a letter, a compose
+// sequence, a phone's keyboard) is typed text: the filter sees each of its
+// characters. What it shows while composing is not the box's text yet.
+void Form1Test::inputMethodTextIsFiltered_data() {
+    QTest::addColumn<QString>("committed");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("a composed capital E with acute is discarded") << QString::fromUtf8("É") << "1";
+    QTest::newRow("digits pass") << "25"
+                                 << "125";
+    QTest::newRow("a capital E passes") << "E"
+                                        << "1E";
+    QTest::newRow("only what the filter takes") << QString::fromUtf8("5é,x-") << "15,";
+}
+
+void Form1Test::inputMethodTextIsFiltered() {
+    QFETCH(QString, committed);
+    QFETCH(QString, shown);
+    WindowDriver d;
+    d.typeInput("1");
+    QLineEdit* input = d.text(1);
+    QVERIFY(input->testAttribute(Qt::WA_InputMethodEnabled));
+    QVERIFY(input->inputMethodQuery(Qt::ImEnabled).toBool());
+    QInputMethodEvent composing(QString::fromUtf8("´"), {});
+    QApplication::sendEvent(input, &composing);
+    QCOMPARE(input->text(), QString("1"));
+    QCOMPARE(d.window->model().panel.Text1.text(), std::string("1"));
+    QInputMethodEvent commit;
+    commit.setCommitString(committed);
+    QApplication::sendEvent(input, &commit);
+    QCOMPARE(input->text(), shown);
+    QCOMPARE(QString::fromStdString(d.window->model().panel.Text1.text()), shown);
+}
+
 // With the focus in the input box: the clipboard and undo shortcuts, the
 // accelerators of the button and the menus, the Measure shortcuts and F1.
 void Form1Test::editingAndWindowShortcutsWorkInTheInputBox() {
     WindowDriver d;
-    LineBox* input = d.text(1);
+    QLineEdit* input = d.text(1);
     auto press = [&](Qt::Key key, Qt::KeyboardModifiers modifiers) {
         QTest::keyClick(input, key, modifiers);
     };
@@ -257,6 +299,50 @@ void Form1Test::editingAndWindowShortcutsWorkInTheInputBox() {
     QVERIFY(aboutShown);
 }
 
+// No key, paste, drop or input method changes the result; it can be
+// selected and copied, and its menu offers nothing else.
+void Form1Test::theResultBoxCanOnlyBeReadAndCopied() {
+    WindowDriver d;
+    d.typeInput("5");
+    QCOMPARE(d.calculateByEnter(), QString("2,02752"));
+    QLineEdit* result = d.text(2);
+    result->setFocus();
+    QApplication::clipboard()->setText("-3");
+    const QKeyCombination edits[] = {
+        Qt::Key_5,
+        Qt::Key_Backspace,
+        Qt::Key_Delete,
+        Qt::ControlModifier | Qt::Key_V,
+        Qt::ShiftModifier | Qt::Key_Insert,
+        Qt::ControlModifier | Qt::Key_X,
+        Qt::ControlModifier | Qt::Key_Z,
+    };
+    for (QKeyCombination key : edits) {
+        QTest::keyClick(result, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(result, key.key(), key.keyboardModifiers());
+    }
+    QVERIFY(!result->testAttribute(Qt::WA_InputMethodEnabled));
+    QInputMethodEvent commit;
+    commit.setCommitString("9");
+    QApplication::sendEvent(result, &commit);
+    QMimeData data;
+    data.setText("9");
+    QDropEvent drop(QPointF(2, 2), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    static_cast<QObject*>(result)->event(&drop);
+    QCOMPARE(result->text(), QString("2,02752"));
+    QVERIFY(!qobject_cast<BoundedLineEdit*>(result)->replaceRange(0, 1, "9"));
+    QCOMPARE(result->text(), QString("2,02752"));
+
+    QTest::keyClick(result, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(result, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QApplication::clipboard()->text(), QString("2,02752"));
+    std::unique_ptr<QMenu> menu(qobject_cast<BoundedLineEdit*>(result)->createContextMenu());
+    QStringList items;
+    for (QAction* item : menu->actions())
+        if (!item->isSeparator()) items << item->text().section(u'\t', 0, 0);
+    QCOMPARE(items, (QStringList{"&Copy", "Select All"}));
+}
+
 void Form1Test::pastedTextIsNotFiltered() {
     WindowDriver d;
     QApplication::clipboard()->setText("-3");
@@ -269,7 +355,7 @@ void Form1Test::pastedTextIsNotFiltered() {
 void Form1Test::toolkitKeysStillEdit() {
     WindowDriver d;
     d.typeInput("1234");
-    LineBox* input = d.text(1);
+    QLineEdit* input = d.text(1);
     QTest::keyClick(input, Qt::Key_Home);
     QTest::keyClick(input, Qt::Key_Delete);
     QCOMPARE(input->text(), QString("234"));

@@ -13,7 +13,7 @@ class HostileInputTest : public QObject {
   private slots:
     void pastedTextIsKeptAndReadByTheRule_data();
     void pastedTextIsKeptAndReadByTheRule();
-    void aMegabyteOfDigits();
+    void digitsUpToTheBound();
     void theCopyPathGivesTheInputWhole_data();
     void theCopyPathGivesTheInputWhole();
     void overflowInEveryCategory_data();
@@ -24,7 +24,7 @@ namespace {
 
 // Replaces the input box's text with a paste, as Ctrl+V does it.
 void paste(const WindowDriver& d, const QString& text) {
-    LineBox* input = d.text(1);
+    QLineEdit* input = d.text(1);
     input->setFocus();
     input->selectAll();
     QTest::keyClick(input, Qt::Key_Backspace);
@@ -87,31 +87,31 @@ void HostileInputTest::pastedTextIsKeptAndReadByTheRule() {
     expectUsable(d, "5", "2,02752");
 }
 
-void HostileInputTest::aMegabyteOfDigits() {
+// The box holds 32 767 characters, and a paste of that many is read whole.
+void HostileInputTest::digitsUpToTheBound() {
     WindowDriver d;
-    const QString digits(1 << 20, QChar('7'));
+    const QString digits(32767, QChar('7'));
     paste(d, digits);
-    QCOMPARE(d.text(1)->text().size(), digits.size());
     QVERIFY(d.text(1)->text() == digits);
     QCOMPARE(d.calculateByEnter(), QString("poza zakresem"));
     QVERIFY(d.text(1)->text() == digits);
 
     // The same digits as a fraction are a plain number again.
-    paste(d, "0." + digits);
+    paste(d, "0." + digits.left(digits.size() - 2));
+    QCOMPARE(d.text(1)->text().size(), digits.size());
     QCOMPARE(d.calculateByEnter(), QString("0,315392"));
     expectUsable(d, "5", "2,02752");
 }
 
-// The same unit on both sides copies the input into the result box: at any
-// length, beyond the toolkit's usual limit of 32 767 characters too, and so
-// does copying it out.
+// The same unit on both sides copies the input into the result box whole,
+// up to the most the input box holds, and so does copying it out.
 void HostileInputTest::theCopyPathGivesTheInputWhole_data() {
     QTest::addColumn<int>("shortcut");
     QTest::addColumn<QString>("system");
     QTest::addColumn<QString>("unit");
     QTest::addColumn<QString>("otherUnit");
     QTest::addColumn<int>("length");
-    for (int length : {32768, 100000, 1 << 21}) {
+    for (int length : {13, 32767}) {
         QTest::addRow("temperature, %d characters", length)
             << int(Qt::Key_T) << QString() << "stopnie Fahrenheita"
             << "Kelwiny" << length;
@@ -140,7 +140,10 @@ void HostileInputTest::theCopyPathGivesTheInputWhole() {
     while (input.size() < length)
         input += piece;
     input.truncate(length);
+    // Whole characters only: half of a pair would not survive any copy.
+    if (input.back().isHighSurrogate()) input.back() = u'7';
     paste(d, input);
+    QVERIFY(d.text(1)->text() == input);
     QVERIFY(d.calculateByEnter() == input);
     d.text(2)->setFocus();
     QTest::keyClick(d.text(2), Qt::Key_A, Qt::ControlModifier);

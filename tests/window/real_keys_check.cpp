@@ -5,14 +5,23 @@
 // Polish letters, with Russian as its second group.
 #include "window_driver.h"
 
+#include "bounded_line_edit.h"
+
 #include <QClipboard>
+#include <QInputMethodEvent>
 #include <QProcess>
 
-// The text of every key press the input box receives.
+// The text of every key press the input box receives, and what input
+// methods commit to it.
 struct KeySpy : QObject {
     QStringList texts;
+    QStringList committed;
     bool eventFilter(QObject*, QEvent* event) override {
         if (event->type() == QEvent::KeyPress) texts << static_cast<QKeyEvent*>(event)->text();
+        if (event->type() == QEvent::InputMethod) {
+            const QString commit = static_cast<QInputMethodEvent*>(event)->commitString();
+            if (!commit.isEmpty()) committed << commit;
+        }
         return false;
     }
 };
@@ -31,6 +40,8 @@ class RealKeysCheck : public QObject {
     void altLCalculates();
     void tabLeavesTheInputBox();
     void measureShortcutsSwitchCategory();
+    void aDeadKeyAndALetterReachTheFilterAsOne();
+    void middleClickPastesTheSelectionThatFits();
 
   private:
     void send(const QStringList& arguments);
@@ -115,7 +126,8 @@ void RealKeysCheck::editingShortcutsWork() {
     QCOMPARE(driver->text(1)->text(), QString(""));
     send({"ctrl+z"});
     QCOMPARE(driver->text(1)->text(), QString("12"));
-    send({"ctrl+y", "ctrl+z", "ctrl+shift+z"});
+    // The X11 key scheme's redo.
+    send({"ctrl+shift+z"});
     QCOMPARE(driver->text(1)->text(), QString(""));
     send({"shift+Insert", "ctrl+v"});
     QCOMPARE(driver->text(1)->text(), QString("1212"));
@@ -151,6 +163,43 @@ void RealKeysCheck::measureShortcutsSwitchCategory() {
         send({step[0]});
         QVERIFY2(driver->window->windowTitle().endsWith(QString::fromUtf8(step[1])), step[0]);
     }
+}
+
+// The input method composes the two keys into one character, which the
+// filter then sees: a capital E with acute, discarded like a typed one.
+void RealKeysCheck::aDeadKeyAndALetterReachTheFilterAsOne() {
+    driver->typeInput("1");
+    KeySpy spy;
+    driver->text(1)->installEventFilter(&spy);
+    send({"dead_acute", "shift+e"});
+    driver->text(1)->removeEventFilter(&spy);
+    QCOMPARE(spy.committed, QStringList{QString::fromUtf8("É")});
+    QCOMPARE(driver->text(1)->text(), QString("1"));
+    send({"dead_acute", "space", "5"});
+    QCOMPARE(driver->text(1)->text(), QString("15"));
+}
+
+// The middle button pastes the X selection where it clicks; a selection
+// that would not fit leaves the box, its cursor included, as it was.
+void RealKeysCheck::middleClickPastesTheSelectionThatFits() {
+    driver->typeInput("5");
+    QLineEdit* input = driver->text(1);
+    auto middleClick = [&] {
+        const QPoint at = input->mapToGlobal(input->rect().center());
+        QCOMPARE(QProcess::execute("xdotool", {"mousemove", "--sync", QString::number(at.x()),
+                                               QString::number(at.y()), "click", "2"}),
+                 0);
+        QTest::qWait(300);
+    };
+    input->setCursorPosition(0);
+    QApplication::clipboard()->setText(QString(40000, QChar('7')), QClipboard::Selection);
+    middleClick();
+    QCOMPARE(input->text(), QString("5"));
+    QCOMPARE(input->cursorPosition(), 0);
+    QVERIFY(!qobject_cast<BoundedLineEdit*>(input)->noticeShown().isEmpty());
+    QApplication::clipboard()->setText("-3", QClipboard::Selection);
+    middleClick();
+    QCOMPARE(input->text(), QString("5-3"));
 }
 
 QTEST_MAIN(RealKeysCheck)

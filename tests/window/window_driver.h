@@ -3,11 +3,11 @@
 
 #include "form1.h"
 
-#include "line_box.h"
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -35,7 +35,7 @@ struct WindowDriver {
         if (!widget) qFatal("no control named %s", qPrintable(name));
         return widget;
     }
-    LineBox* text(int number) const { return find<LineBox>(QStringLiteral("Text%1").arg(number)); }
+    QLineEdit* text(int number) const { return find<QLineEdit>(QStringLiteral("Text%1").arg(number)); }
     QComboBox* list(int number) const { return find<QComboBox>(QStringLiteral("Combo%1").arg(number)); }
     QRadioButton* option(int number) const {
         return find<QRadioButton>(QStringLiteral("Option%1").arg(number));
@@ -74,7 +74,7 @@ struct WindowDriver {
     }
 
     void typeInput(const QString& keys) const {
-        LineBox* input = text(1);
+        QLineEdit* input = text(1);
         input->setFocus();
         input->selectAll();
         QTest::keyClick(input, Qt::Key_Backspace);

@@ -26,7 +26,18 @@ set(MEROTRON_PICTURE_SIZES
 # The window icon: the hicolor theme's sizes, which the window uses too.
 set(MEROTRON_ICON_SIZES 16 22 24 32 48 64 128 256)
 
-set(art_pictures mass length area volume temperature)
+# One picture per category, named by the `.art = "..."` of its registry row.
+set(art_registry ${PROJECT_SOURCE_DIR}/measures/category.cpp)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${art_registry})
+file(STRINGS ${art_registry} art_registry_lines REGEX "\\.art = \"[A-Za-z0-9_-]+\"")
+set(art_pictures "")
+foreach(line IN LISTS art_registry_lines)
+  string(REGEX REPLACE ".*\\.art = \"([A-Za-z0-9_-]+)\".*" "\\1" picture "${line}")
+  list(APPEND art_pictures ${picture})
+endforeach()
+if(NOT art_pictures)
+  message(FATAL_ERROR "No category picture found in ${art_registry}")
+endif()
 set(art_icon_svg ${art_source_dir}/icons/hicolor/scalable/apps/merotron.svg)
 
 function(art_render svg size png)
@@ -52,7 +63,7 @@ foreach(picture ${art_pictures})
 endforeach()
 
 # Grouped by size: the resource compiler stores a folder's files together, so
-# the five pictures the window shows lie side by side in the program file and
+# the pictures the window shows lie side by side in the program file and
 # reading them touches few of its pages.
 foreach(size ${MEROTRON_PICTURE_SIZES})
   string(APPEND art_qrc_entries "${art_qrc_entries_${size}}")

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "line_box_accessible.h"
+#include "bounded_line_edit_accessible.h"
 
-#include "line_box.h"
+#include "bounded_line_edit.h"
 
 #include <QAccessibleWidget>
 
@@ -9,11 +9,15 @@
 
 namespace {
 
-class LineBoxAccessible : public QAccessibleWidget,
-                          public QAccessibleTextInterface,
-                          public QAccessibleEditableTextInterface {
+// The toolkit's own accessibility for a line edit sets the whole text for
+// every editing call, read-only or not: that would cut silently at the
+// bound, lose the undo history and let a tool write the result box.
+class BoundedLineEditAccessible : public QAccessibleWidget,
+                                  public QAccessibleTextInterface,
+                                  public QAccessibleEditableTextInterface {
   public:
-    explicit LineBoxAccessible(LineBox* box) : QAccessibleWidget(box, QAccessible::EditableText) {}
+    explicit BoundedLineEditAccessible(BoundedLineEdit* box)
+        : QAccessibleWidget(box, QAccessible::EditableText) {}
 
     void* interface_cast(QAccessible::InterfaceType type) override {
         if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
@@ -32,20 +36,24 @@ class LineBoxAccessible : public QAccessibleWidget,
 
     QString text(QAccessible::Text kind) const override {
         if (kind == QAccessible::Value) return box()->text();
-        return QAccessibleWidget::text(kind);
+        const QString own = QAccessibleWidget::text(kind);
+        if (kind != QAccessible::Description) return own;
+        const QString notice = box()->noticeShown();
+        if (notice.isEmpty()) return own;
+        return own.isEmpty() ? notice : own + u' ' + notice;
     }
 
     void setText(QAccessible::Text kind, const QString& text) override {
         if (kind != QAccessible::Value) return QAccessibleWidget::setText(kind, text);
-        box()->replaceRange(0, box()->text().size(), text);
+        box()->replaceRange(0, characterCount(), text);
     }
 
     // Text.
     void selection(int index, int* start, int* end) const override {
         *start = *end = 0;
         if (index != 0 || !box()->hasSelectedText()) return;
-        *start = static_cast<int>(box()->selectionStart());
-        *end = static_cast<int>(box()->selectionEnd());
+        *start = box()->selectionStart();
+        *end = box()->selectionEnd();
     }
     int selectionCount() const override { return box()->hasSelectedText() ? 1 : 0; }
     void addSelection(int start, int end) override { setSelection(0, start, end); }
@@ -53,9 +61,11 @@ class LineBoxAccessible : public QAccessibleWidget,
         if (index == 0) box()->deselect();
     }
     void setSelection(int index, int start, int end) override {
-        if (index == 0) box()->setSelection(start, end);
+        if (index != 0) return;
+        const auto [from, to] = range(start, end);
+        box()->setSelection(from, to - from);
     }
-    int cursorPosition() const override { return static_cast<int>(box()->cursorPosition()); }
+    int cursorPosition() const override { return box()->cursorPosition(); }
     void setCursorPosition(int position) override { box()->setCursorPosition(position); }
     QString text(int start, int end) const override {
         const auto [from, to] = range(start, end);
@@ -67,11 +77,11 @@ class LineBoxAccessible : public QAccessibleWidget,
         return rect.isEmpty() ? rect : QRect(box()->mapToGlobal(rect.topLeft()), rect.size());
     }
     int offsetAtPoint(const QPoint& point) const override {
-        return static_cast<int>(box()->positionAt(box()->mapFromGlobal(point)));
+        return box()->cursorPositionAt(box()->mapFromGlobal(point));
     }
     void scrollToSubstring(int start, int end) override {
-        box()->showPosition(end);
-        box()->showPosition(start);
+        box()->setCursorPosition(end);
+        box()->setCursorPosition(start);
     }
     QString attributes(int, int* start, int* end) const override {
         *start = 0;
@@ -85,7 +95,7 @@ class LineBoxAccessible : public QAccessibleWidget,
         box()->replaceRange(from, to, QString());
     }
     void insertText(int offset, const QString& text) override {
-        const qsizetype at = std::clamp<qsizetype>(offset, 0, box()->text().size());
+        const int at = std::clamp(offset, 0, characterCount());
         box()->replaceRange(at, at, text);
     }
     void replaceText(int start, int end, const QString& text) override {
@@ -94,28 +104,28 @@ class LineBoxAccessible : public QAccessibleWidget,
     }
 
   private:
-    LineBox* box() const { return static_cast<LineBox*>(widget()); }
+    BoundedLineEdit* box() const { return static_cast<BoundedLineEdit*>(widget()); }
 
     // An end of -1 means the end of the text.
-    std::pair<qsizetype, qsizetype> range(int start, int end) const {
-        const qsizetype size = box()->text().size();
-        const qsizetype to = end < 0 ? size : std::clamp<qsizetype>(end, 0, size);
-        const qsizetype from = std::clamp<qsizetype>(start, 0, to);
+    std::pair<int, int> range(int start, int end) const {
+        const int size = characterCount();
+        const int to = end < 0 ? size : std::clamp(end, 0, size);
+        const int from = std::clamp(start, 0, to);
         return {from, to};
     }
 };
 
-QAccessibleInterface* lineBoxAccessible(const QString& className, QObject* object) {
-    if (className == QLatin1String("LineBox") && object && object->isWidgetType())
-        return new LineBoxAccessible(static_cast<LineBox*>(object));
+QAccessibleInterface* boundedLineEditAccessible(const QString& className, QObject* object) {
+    if (className == QLatin1String("BoundedLineEdit") && object && object->isWidgetType())
+        return new BoundedLineEditAccessible(static_cast<BoundedLineEdit*>(object));
     return nullptr;
 }
 
 } // namespace
 
-void installLineBoxAccessibility() {
+void installBoundedLineEditAccessibility() {
     static const bool installed = [] {
-        QAccessible::installFactory(lineBoxAccessible);
+        QAccessible::installFactory(boundedLineEditAccessible);
         return true;
     }();
     (void)installed;

@@ -1,10 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QString>
-
 // The main window's design, in twips, relative to the client area or to the
-// frame that holds a control.
+// frame that holds a control. Both views read it: the Qt window and the page.
 namespace form1 {
 
 inline constexpr int clientWidth = 4944;
@@ -21,21 +19,10 @@ inline constexpr int sourceSlotWidths[8] = {2052, 2052, 1812, 1812, 1692, 1692, 
 inline constexpr int targetSlotWidths[8] = {1932, 2052, 1932, 1932, 1932, 1932, 1932, 1692};
 
 inline constexpr int buttonLeft = 1920, buttonTop = 3720, buttonWidth = 972, buttonHeight = 372;
-inline const QString calculateCaption = QStringLiteral("Ob&liczenia");
+inline constexpr const char* calculateCaption = "Ob&liczenia";
 
+// Each category picture is this large; its place is in the category registry.
 inline constexpr int pictureSize = 384;
-struct Picture {
-    int left, top;
-    const char* toolTip;
-    const char* art;
-};
-inline constexpr Picture pictures[5] = {
-    {0,    30, "Miary masy",        "mass"       },
-    {480,  30, "Miary długości",  "length"     },
-    {960,  30, "Miary powierzchni", "area"       },
-    {1440, 30, "Miary objętości", "volume"     },
-    {1920, 36, "Miary temperatury", "temperature"},
-};
 
 inline constexpr int upperSeparatorY = 10, lowerSeparatorY = 480;
 

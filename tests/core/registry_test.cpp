@@ -1,0 +1,77 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The category registry: what the window, the reference and the build read
+// from each row holds together.
+#include "category.h"
+#include "main_form.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+using measures::categories;
+using measures::Category;
+
+namespace {
+
+// The letter after the one "&" of a menu caption, or 0 without exactly one.
+char accelerator(std::string_view caption) {
+    const std::size_t at = caption.find('&');
+    if (at == std::string_view::npos || at + 1 >= caption.size() || caption.find('&', at + 1) != caption.npos)
+        return 0;
+    const char letter = caption[at + 1];
+    return letter >= 'a' && letter <= 'z' ? static_cast<char>(letter - 'a' + 'A') : letter;
+}
+
+} // namespace
+
+// Menu items, pictures and the routing all count categories from 1 in
+// registry order; categoryFor finds exactly the rows, by equality only.
+TEST(Registry, NumbersCountFromOneInRowOrder) {
+    ASSERT_FALSE(categories().empty());
+    for (std::size_t row = 0; row < categories().size(); ++row) {
+        const Category& category = categories()[row];
+        EXPECT_EQ(category.number, static_cast<int>(row) + 1);
+        EXPECT_EQ(measures::categoryFor(category.number), &category);
+        EXPECT_EQ(measures::categoryFor(category.number + 0.5), nullptr);
+    }
+    const auto count = static_cast<double>(categories().size());
+    for (double outside : {0.0, -1.0, count + 1})
+        EXPECT_EQ(measures::categoryFor(outside), nullptr) << outside;
+}
+
+// Choosing a category shows the caption suffix its row gives; the Measure
+// menu has one check mark per row.
+TEST(Registry, ChoosingARowShowsItsCaption) {
+    measures::MainForm form;
+    form.Form_Load();
+    EXPECT_EQ(form.measureChecked.size(), categories().size());
+    for (const Category& category : categories()) {
+        form.mnuMiaraM_Click(category.number);
+        EXPECT_EQ(form.panel.caption,
+                  std::string(measures::applicationTitle) + std::string(category.captionSuffix))
+            << category.number;
+    }
+}
+
+// The window turns each shortcut letter into Ctrl plus that key, which exists
+// for capital letters only; two rows with the same shortcut, accelerator or
+// picture would reach only one of them.
+TEST(Registry, ShortcutsAcceleratorsAndPicturesAreDistinct) {
+    std::set<char> shortcuts, accelerators;
+    std::set<std::string_view> art, toolTips;
+    for (const Category& category : categories()) {
+        SCOPED_TRACE(category.number);
+        EXPECT_TRUE(category.shortcutLetter >= 'A' && category.shortcutLetter <= 'Z')
+            << category.shortcutLetter;
+        EXPECT_TRUE(shortcuts.insert(category.shortcutLetter).second);
+        const char letter = accelerator(category.menuCaption);
+        EXPECT_NE(letter, 0) << category.menuCaption;
+        EXPECT_TRUE(accelerators.insert(letter).second) << category.menuCaption;
+        EXPECT_FALSE(category.picture.art.empty());
+        EXPECT_TRUE(art.insert(category.picture.art).second) << category.picture.art;
+        EXPECT_TRUE(toolTips.insert(category.picture.toolTip).second) << category.picture.toolTip;
+        EXPECT_FALSE(category.captionSuffix.empty());
+        EXPECT_FALSE(category.baseUnitSymbol.empty());
+    }
+}

@@ -1,0 +1,237 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The page: draws MainForm's state with native controls and forwards what
+// the user does to it. Every result, filter decision, caption, visibility
+// and selection comes from the module; the page only shows and forwards.
+import { askExit, endProgram, showAbout } from './dialogs.js';
+import { captionedButton, element, place, plainCaption } from './dom.js';
+import { wireInputBox } from './input-box.js';
+import { loadMerotron } from './loader.js';
+import { buildMenuBar } from './menus.js';
+
+const bridge = await loadMerotron(new URL('merotron.wasm', import.meta.url));
+const design = bridge.design();
+
+const form = document.getElementById('Form1');
+const status = document.getElementById('status');
+const controls = {};
+// The model revision of the input text that the box shows.
+let shownText1 = -1;
+
+// The separator of the browser's language, as the desktop takes the one of
+// the user's regional settings.
+function decimalSeparator() {
+  const parts = new Intl.NumberFormat(navigator.language).formatToParts(1.5);
+  return parts.find((part) => part.type === 'decimal')?.value ?? '.';
+}
+
+// ---- What the user does ----------------------------------------------------
+
+function chooseMeasure(index) {
+  bridge.chooseMeasure(index);
+  render();
+}
+
+function calculate() {
+  bridge.calculate();
+  showResult();
+}
+
+// After a calculation: the result, read out to screen readers as well.
+function showResult() {
+  render();
+  const { text2 } = bridge.state();
+  status.textContent = text2 ? `${design.names.Text2}: ${text2}` : '';
+}
+
+function menuAction(item, position) {
+  if (item.name === 'mnuMiaraM') return () => chooseMeasure(position + 1);
+  if (item.name === 'mnuPlikWyj') return () => askExit(design.exitQuestion, () => endProgram(form));
+  return () => showAbout(design.about);
+}
+
+// ---- The window ------------------------------------------------------------
+
+function buildPictures() {
+  return design.pictures.map((picture, position) => {
+    const button = element(
+      'button',
+      {
+        id: `Image${position + 1}`,
+        type: 'button',
+        className: 'picture',
+        title: picture.toolTip,
+        tabIndex: -1,
+        'aria-label': picture.toolTip,
+      },
+      element('img', { src: `pictures/${picture.art}.svg`, alt: '', width: 32, height: 32 }),
+    );
+    button.addEventListener('click', () => chooseMeasure(position + 1));
+    return place(button, picture.box);
+  });
+}
+
+// Each separator is a dark line over a light one.
+function buildSeparators() {
+  return design.separators.flatMap((y, row) =>
+    ['dark', 'light'].map((shade, half) =>
+      element('div', {
+        id: `Line${2 * row + half + 1}`,
+        className: `separator ${shade}`,
+        style: `--top: ${y}`,
+        'aria-hidden': 'true',
+      }),
+    ),
+  );
+}
+
+function buildList(side) {
+  const name = side ? 'Combo2' : 'Combo1';
+  const list = element('select', { id: name, 'aria-label': design.names[name] });
+  list.addEventListener('change', () => {
+    bridge.pickSystem(side, list.selectedIndex);
+    render();
+  });
+  controls[name] = list;
+  return place(list, design.listBox);
+}
+
+// The eight slots of a side are one radio group: arrows move among the
+// visible ones, and the group is one tab stop.
+function buildSlots(side) {
+  return design.slots[side].map((box, slot) => {
+    const number = side * 8 + slot + 1;
+    const radio = element('input', { type: 'radio', id: `Option${number}`, name: side ? 'Frame2' : 'Frame1' });
+    radio.addEventListener('change', () => {
+      bridge.pickSlot(number);
+      render();
+    });
+    controls[radio.id] = radio;
+    return place(element('label', { className: 'slot', htmlFor: radio.id }, radio, element('span')), box);
+  });
+}
+
+function buildTextBox(name) {
+  const box = element('input', {
+    id: name,
+    type: 'text',
+    autocomplete: 'off',
+    spellcheck: false,
+    'aria-label': design.names[name],
+  });
+  controls[name] = box;
+  return place(box, design.textBox);
+}
+
+function buildFrame(side) {
+  const frame = design.frames[side];
+  const fieldset = element('fieldset', { id: side ? 'Frame2' : 'Frame1' }, element('legend', {}, frame.title));
+  // Children in the desktop's focus order: list, slots, box on the source
+  // side; box, list, slots on the target side.
+  if (side === 0) fieldset.append(buildList(0), ...buildSlots(0), buildTextBox('Text1'));
+  else fieldset.append(buildTextBox('Text2'), buildList(1), ...buildSlots(1));
+  return place(fieldset, frame.box);
+}
+
+function buildWindow() {
+  const { bar, measureItems } = buildMenuBar(design.menus, menuAction, () => controls.Combo1);
+  measureItems.forEach((item, index) => (controls[`mnuMiaraM${index + 1}`] = item));
+  controls.Command1 = place(captionedButton('Command1', design.button.caption, calculate), design.button.box);
+  const [width, height] = design.client;
+  const client = element(
+    'div',
+    { className: 'client', style: `--width: ${width}; --height: ${height}` },
+    ...buildSeparators(),
+    ...buildPictures(),
+    buildFrame(0),
+    buildFrame(1),
+    controls.Command1,
+  );
+  form.replaceChildren(bar, client);
+  controls.Text2.readOnly = true;
+  wireInputBox(
+    controls.Text1,
+    bridge,
+    () => {
+      // The box already shows the text: it is not set again from the model.
+      shownText1 = bridge.state().text1Revision;
+      render();
+    },
+    showResult,
+  );
+}
+
+// ---- Rendering -------------------------------------------------------------
+
+function renderList(list, model) {
+  const shown = [...list.options].map((option) => option.text);
+  if (shown.length !== model.entries.length || shown.some((text, index) => text !== model.entries[index]))
+    list.replaceChildren(...model.entries.map((entry) => new Option(entry)));
+  list.selectedIndex = model.position;
+}
+
+function render() {
+  const state = bridge.state();
+  document.title = state.caption;
+  state.checked.forEach((checked, index) =>
+    controls[`mnuMiaraM${index + 1}`].setAttribute('aria-checked', String(checked)),
+  );
+  renderList(controls.Combo1, state.lists[0]);
+  renderList(controls.Combo2, state.lists[1]);
+  state.options.forEach((option, index) => {
+    const radio = controls[`Option${index + 1}`];
+    radio.nextElementSibling.textContent = option.caption;
+    radio.checked = option.selected;
+    radio.disabled = !option.enabled;
+    radio.parentElement.hidden = !option.visible;
+  });
+  if (state.text1Revision !== shownText1) {
+    controls.Text1.value = state.text1;
+    shownText1 = state.text1Revision;
+  }
+  controls.Text2.value = state.text2;
+}
+
+// ---- Fitting the captions ----------------------------------------------------
+
+const wide = matchMedia('(min-width: 540px)');
+
+// The font, in twips, at which every caption a slot can show fits it and the
+// button's caption fits the button: the desktop window scales for the same
+// reason. At phone width the controls grow with their text instead.
+function fitFont() {
+  if (!wide.matches) return;
+  const probe = element('span', { className: 'probe' });
+  form.querySelector('.client').append(probe);
+  const widthOf = (text) => {
+    probe.textContent = text;
+    return probe.getBoundingClientRect().width;
+  };
+  // The probe's font is 150 twips, whatever the window's font is now.
+  const twip = parseFloat(getComputedStyle(probe).fontSize) / 150;
+  const slot = controls.Option1.parentElement;
+  const radio = controls.Option1.getBoundingClientRect().width + parseFloat(getComputedStyle(slot).columnGap) + 2;
+  let scale = 1;
+  design.slots.forEach((boxes) =>
+    boxes.forEach((box, index) => {
+      for (const caption of design.slotCaptions[index])
+        scale = Math.min(scale, (box[2] * twip - radio) / widthOf(caption));
+    }),
+  );
+  scale = Math.min(scale, (design.button.box[2] * twip - 8) / widthOf(plainCaption(design.button.caption)));
+  probe.remove();
+  form.style.setProperty('--font', String(Math.floor(150 * scale)));
+}
+
+// ---- Start-up --------------------------------------------------------------
+
+buildWindow();
+fitFont();
+addEventListener('resize', fitFont);
+bridge.load(decimalSeparator());
+render();
+controls.Combo1.focus();
+form.removeAttribute('aria-busy');
+document.documentElement.dataset.ready = 'true';
+performance.mark('interactive');
+
+if ('serviceWorker' in navigator) navigator.serviceWorker.register('sw.js');

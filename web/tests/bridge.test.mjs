@@ -1,0 +1,133 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The bridge under node: what the page sends in reaches MainForm, and what
+// comes back out is MainForm's state. Each test loads a fresh module.
+import assert from 'node:assert/strict';
+import { readFile } from 'node:fs/promises';
+import { join } from 'node:path';
+import { test } from 'node:test';
+
+const site = process.env.MEROTRON_SITE;
+assert.ok(site, 'MEROTRON_SITE names the built page folder');
+const { loadMerotron } = await import(new URL('../page/loader.js', import.meta.url));
+const wasm = await readFile(join(site, 'merotron.wasm'));
+
+async function loaded(separator = ',') {
+  const bridge = await loadMerotron(wasm);
+  bridge.load(separator);
+  return bridge;
+}
+
+const selectedOption = (state, side) =>
+  state.options.findIndex((option, index) => option.selected && (index < 8) === (side === 0)) + 1;
+
+test('the window loads set up for mass', async () => {
+  const state = (await loaded()).state();
+  assert.equal(state.caption, 'Merotron - masa');
+  assert.deepEqual(state.checked, [true, false, false, false, false]);
+  assert.equal(state.lists[0].entries[state.lists[0].position], 'polskie');
+  assert.equal(state.lists[1].entries[state.lists[1].position], 'metryczne');
+  assert.equal(state.options[selectedOption(state, 0) - 1].caption, 'funty');
+  assert.equal(state.options[selectedOption(state, 1) - 1].caption, 'kilogramy');
+  assert.equal(state.text1, '');
+  assert.equal(state.text2, '');
+});
+
+test('a typed number converts with the separator the page gives', async () => {
+  for (const [separator, expected] of [
+    [',', '2,02752'],
+    ['.', '2.02752'],
+  ]) {
+    const bridge = await loaded(separator);
+    bridge.setInput(bridge.type('5'));
+    assert.equal(bridge.type('\r'), '', 'Enter inserts nothing');
+    assert.equal(bridge.state().text2, expected, `separator ${separator}`);
+  }
+});
+
+test('the key filter decides what typing inserts', async () => {
+  const bridge = await loaded();
+  const cases = [
+    ['digits, capital E, full stop and comma pass', '0123456789E.,', '0123456789E.,'],
+    ['small e, signs, space and letters are dropped', '1e-2+ a3', '123'],
+    ['characters beyond ASCII are dropped', 'ą5€x𝟙', '5'],
+    ['Backspace passes', '\b', '\b'],
+  ];
+  for (const [name, typed, kept] of cases) assert.equal(bridge.type(typed), kept, name);
+  assert.equal(bridge.state().text2, '', 'nothing typed but Enter calculates');
+});
+
+test('an edit of the input empties the result; a paste is read as it stands', async () => {
+  const bridge = await loaded('.');
+  bridge.setInput('-3');
+  bridge.calculate();
+  assert.equal(bridge.state().text2, '-1.216512');
+  bridge.setInput('-');
+  assert.equal(bridge.state().text2, '');
+});
+
+test('menu choices, list picks and slot picks reach the category', async () => {
+  const bridge = await loaded('.');
+  bridge.chooseMeasure(5);
+  let state = bridge.state();
+  assert.equal(state.caption, 'Merotron - temperatura');
+  assert.deepEqual(state.checked, [false, false, false, false, true]);
+  assert.deepEqual(state.lists, [
+    { entries: [], position: -1 },
+    { entries: [], position: -1 },
+  ]);
+  // Temperature hides and disables slots 6 to 8: the user cannot pick them.
+  assert.equal(state.options[5].visible, false);
+  assert.equal(bridge.pickSlot(6), false);
+  assert.equal(bridge.pickSlot(0), false, 'no such slot');
+  assert.equal(bridge.pickSlot(17), false, 'no such slot');
+  assert.equal(selectedOption(bridge.state(), 0), 1);
+  assert.equal(bridge.pickSlot(11), true);
+  bridge.setInput('100');
+  bridge.calculate();
+  assert.equal(bridge.state().text2, '212');
+
+  bridge.chooseMeasure(1);
+  bridge.pickSystem(0, 0);
+  state = bridge.state();
+  assert.equal(state.lists[0].entries[0], 'angielskie');
+  assert.equal(state.lists[0].position, 0);
+  assert.notEqual(state.options[0].caption, 'Option1');
+});
+
+test('texts of any kind come back unchanged', async () => {
+  const bridge = await loaded();
+  const pasted = 'za "cudzysłów" \\ tab\t, nowa\nlinia i łódź ✓';
+  bridge.setInput(pasted);
+  assert.equal(bridge.state().text1, pasted);
+});
+
+test('the design is the desktop window\'s', async () => {
+  const design = (await loaded()).design();
+  assert.deepEqual(design.client, [4944, 4176]);
+  assert.deepEqual(
+    design.frames.map((frame) => frame.title),
+    ['Z:', 'Na:'],
+  );
+  assert.equal(design.slots[0].length, 8);
+  assert.deepEqual(design.slots[1][7], [120, 960 + 240 * 7, 1692, 252]);
+  assert.equal(design.button.caption, 'Ob&liczenia');
+  assert.deepEqual(
+    design.pictures.map((picture) => picture.toolTip),
+    ['Miary masy', 'Miary długości', 'Miary powierzchni', 'Miary objętości', 'Miary temperatury'],
+  );
+  const menus = design.menus.map(({ menu, items }) => [
+    menu.caption,
+    items.map((item) => `${item.caption} ${item.shortcut}`.trim()),
+  ]);
+  assert.deepEqual(menus, [
+    ['&Plik', ['&Wyjście']],
+    ['&Miara', ['M&asa Ctrl+M', '&Długość Ctrl+D', 'Po&wierzchnia Ctrl+P', 'O&bjętość Ctrl+O', '&Temperatura Ctrl+T']],
+    ['P&omoc', ['O programie F1']],
+  ]);
+  assert.equal(design.about.caption, 'O Merotron');
+  assert.match(design.about.version, /^Wersja \d+\.\d+\.\d+$/);
+  assert.equal(design.about.credits.split('\r\n').length, 5);
+  assert.equal(design.about.notice.split('\r\n').length, 3);
+  assert.equal(design.about.sysInfoUnavailable, 'System Information Is Unavailable At This Time');
+  assert.equal(design.exitQuestion.text, 'Wyjść?');
+});

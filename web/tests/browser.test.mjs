@@ -1,0 +1,359 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The published folder in the system's Chromium, as a user meets it: real
+// keys and clicks, two languages, a paste, a phone keyboard's composition,
+// the screen reader's tree, a phone's width, and a visit with no network.
+import assert from 'node:assert/strict';
+import { cp, mkdtemp, readFile, rm, writeFile } from 'node:fs/promises';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { after, before, describe, test } from 'node:test';
+import { chromium } from 'playwright-core';
+import { serve } from './serve.mjs';
+
+const site = process.env.MEROTRON_SITE;
+assert.ok(site, 'MEROTRON_SITE names the built page folder');
+const executablePath = process.env.MEROTRON_CHROMIUM ?? '/usr/bin/chromium';
+
+let server;
+let browser;
+before(async () => {
+  server = await serve(site);
+  browser = await chromium.launch({ executablePath, headless: true });
+});
+after(async () => {
+  await browser?.close();
+  await server?.close();
+});
+
+async function open(options = {}, url = server.url) {
+  const context = await browser.newContext({ viewport: { width: 800, height: 600 }, ...options });
+  const page = await context.newPage();
+  const errors = [];
+  page.on('pageerror', (error) => errors.push(error));
+  await page.goto(url);
+  await page.waitForSelector('html[data-ready="true"]');
+  return { context, page, errors };
+}
+
+const value = (page, id) => page.locator(`#${id}`).inputValue();
+
+async function typeAndCalculate(page, keys) {
+  await page.click('#Text1');
+  await page.keyboard.type(keys);
+  await page.keyboard.press('Enter');
+  return value(page, 'Text2');
+}
+
+// One conversion per category, each chosen another way; slots are clicked
+// by their captions. Results as the desktop shows them, separator apart.
+const conversions = [
+  { name: 'mass, as the window opens', choose: null, from: 'funty', to: 'kilogramy', keys: '5', result: '2#02752' },
+  { name: 'length from its menu item', choose: ['menu', 2], from: 'sążnie', to: 'metry', keys: '1', result: '1#728' },
+  { name: 'area from its picture', choose: ['picture', 3], from: 'łokcie kw.', to: 'metry kw.', keys: '1', result: '0#331776' },
+  { name: 'volume from its shortcut', choose: ['shortcut', 'Control+O'], from: 'korce', to: 'hektolitry', keys: '1', result: '1#28' },
+  { name: 'temperature from its picture', choose: ['picture', 5], from: 'stopnie Celsjusza', to: 'stopnie Fahrenheita', keys: '36.6', result: '97#88' },
+];
+
+async function choose(page, [how, what]) {
+  if (how === 'menu') {
+    await page.click('#mnuMiara');
+    await page.click(`#mnuMiaraM${what}`);
+  } else if (how === 'picture') {
+    await page.click(`#Image${what}`);
+  } else {
+    await page.keyboard.press(what);
+  }
+}
+
+const exactly = (text) => new RegExp(`^${text.replace(/[.()]/g, '\\$&')}$`);
+const slot = (page, frame, caption) => page.locator(`#${frame} label.slot`).filter({ hasText: exactly(caption) });
+
+for (const [locale, separator] of [
+  ['pl-PL', ','],
+  ['en-US', '.'],
+]) {
+  describe(`under ${locale}`, () => {
+    test('every category converts with real keys and clicks', async () => {
+      const { context, page, errors } = await open({ locale });
+      for (const conversion of conversions) {
+        if (conversion.choose) await choose(page, conversion.choose);
+        await slot(page, 'Frame1', conversion.from).click();
+        await slot(page, 'Frame2', conversion.to).click();
+        const result = await typeAndCalculate(page, conversion.keys);
+        assert.equal(result, conversion.result.replace('#', separator), conversion.name);
+      }
+      assert.deepEqual(errors, []);
+      await context.close();
+    });
+  });
+}
+
+describe('the input box', () => {
+  test('typed keys pass the key filter; Enter keeps the result; an edit clears it', async () => {
+    const { context, page } = await open({ locale: 'pl-PL' });
+    assert.equal(await typeAndCalculate(page, '2e-+ a5E3'), '10137,6');
+    assert.equal(await value(page, 'Text1'), '25E3');
+    await page.keyboard.press('Enter');
+    assert.equal(await value(page, 'Text2'), '10137,6', 'Enter does not change the input');
+    await page.keyboard.press('Backspace');
+    assert.equal(await value(page, 'Text1'), '25E');
+    assert.equal(await value(page, 'Text2'), '');
+    await context.close();
+  });
+
+  test('a paste is not filtered and reads as the text-to-number rule reads it', async () => {
+    const { context, page } = await open({ locale: 'en-US', permissions: ['clipboard-read', 'clipboard-write'] });
+    await page.evaluate(() => navigator.clipboard.writeText('-3 kg'));
+    await page.click('#Text1');
+    await page.keyboard.press('Control+V');
+    assert.equal(await value(page, 'Text1'), '-3 kg');
+    await page.keyboard.press('Enter');
+    assert.equal(await value(page, 'Text2'), '-1.216512');
+    await context.close();
+  });
+
+  test('a composition from a phone keyboard cannot get past the key filter', async () => {
+    const { context, page } = await open({ locale: 'pl-PL' });
+    await page.click('#Text1');
+    await page.keyboard.type('1');
+    const session = await context.newCDPSession(page);
+    await session.send('Input.imeSetComposition', { text: '2a-', selectionStart: 3, selectionEnd: 3 });
+    await session.send('Input.insertText', { text: '2a-,5e' });
+    assert.equal(await value(page, 'Text1'), '12,5');
+    await page.keyboard.type('7');
+    assert.equal(await value(page, 'Text1'), '12,57', 'the caret stands after the inserted text');
+    await context.close();
+  });
+
+  test('the input box offers a keyboard with the full stop', async () => {
+    const { context, page } = await open();
+    const mode = await page.locator('#Text1').evaluate((box) => [box.type, box.inputMode]);
+    assert.deepEqual(mode, ['text', 'text']);
+    await context.close();
+  });
+});
+
+describe('menus and dialogs', () => {
+  test('accelerators open a menu, its letters choose; one check mark follows', async () => {
+    const { context, page } = await open();
+    await page.keyboard.press('Alt+m');
+    assert.equal(await page.locator('#mnuMiara').getAttribute('aria-expanded'), 'true');
+    await page.keyboard.press('d');
+    assert.equal(await page.title(), 'Merotron - długość');
+    const checks = await page.locator('[id^="mnuMiaraM"]').evaluateAll((items) =>
+      items.map((item) => item.getAttribute('aria-checked')),
+    );
+    assert.deepEqual(checks, ['false', 'true', 'false', 'false', 'false']);
+    const marks = await page.locator('[id^="mnuMiaraM"]').evaluateAll((items) =>
+      items.map((item) => getComputedStyle(item, '::before').content),
+    );
+    assert.deepEqual(marks, ['""', '"✓"', '""', '""', '""'], 'the check mark is drawn');
+    await page.keyboard.press('Control+t');
+    assert.equal(await page.title(), 'Merotron - temperatura');
+    assert.equal(await page.locator('#Combo1 option').count(), 0);
+    await context.close();
+  });
+
+  test('"O programie" shows the texts; the system tool is unavailable; shortcuts wait', async () => {
+    const { context, page } = await open();
+    await page.keyboard.press('F1');
+    const about = page.locator('#frmAbout');
+    await about.waitFor();
+    assert.equal(await about.locator('#lblTitle').textContent(), 'Merotron');
+    assert.match(await about.locator('#lblVersion').textContent(), /^Wersja \d+\.\d+\.\d+$/);
+    assert.equal((await about.locator('#lblDescription').textContent()).split('\n').length, 5);
+    await page.keyboard.press('Control+d');
+    assert.equal(await page.title(), 'Merotron - masa', 'no shortcut while the dialog is open');
+    await page.click('#cmdSysInfo');
+    assert.equal(
+      await page.locator('#sysInfoMessage p').textContent(),
+      'System Information Is Unavailable At This Time',
+    );
+    await page.click('#sysInfoOK');
+    await page.click('#cmdOK');
+    assert.equal(await about.isVisible(), false);
+    await context.close();
+  });
+
+  test('"Wyjście" asks first; "Nie" leaves everything, "Tak" ends the program', async () => {
+    const { context, page } = await open({ locale: 'pl-PL' });
+    await typeAndCalculate(page, '5');
+    await page.click('#mnuPlik');
+    await page.click('#mnuPlikWyj');
+    const question = page.locator('#exitQuestion');
+    assert.equal(await question.locator('.question').textContent(), 'Wyjść?');
+    await page.keyboard.press('Escape');
+    assert.equal(await question.isVisible(), true, 'only an answer ends the question');
+    await page.keyboard.press('n');
+    assert.equal(await question.isVisible(), false);
+    assert.equal(await value(page, 'Text2'), '2,02752');
+    await page.click('#mnuPlik');
+    await page.click('#mnuPlikWyj');
+    await page.click('#exitYes');
+    await page.locator('#restart').waitFor();
+    assert.equal(await page.locator('#Text1').count(), 0);
+    await context.close();
+  });
+});
+
+describe('the page as assistive tools and phones see it', () => {
+  test('the accessibility tree names every control as the desktop does', async () => {
+    const { context, page } = await open({ locale: 'pl-PL' });
+    const tree = await page.locator('#Form1').ariaSnapshot();
+    for (const line of [
+      'menubar "Menu"',
+      'menuitem "Plik"',
+      'combobox "System jednostek źródłowych"',
+      'radio "funty" [checked]',
+      'textbox "Wartość do przeliczenia"',
+      'textbox "Wynik przeliczenia"',
+      'group "Z:"',
+      'group "Na:"',
+      'button "Obliczenia"',
+      'button "Miary temperatury"',
+    ])
+      assert.ok(tree.includes(line), `${line} in\n${tree}`);
+    assert.ok(!tree.includes('Option'), 'no slot the user cannot see is in the tree');
+    await context.close();
+  });
+
+  test('Tab walks the desktop order', async () => {
+    const { context, page } = await open();
+    const walk = async (key) => {
+      const order = [];
+      for (let i = 0; i < 7; ++i) {
+        order.push(await page.evaluate(() => document.activeElement.id));
+        if (i < 6) await page.keyboard.press(key);
+      }
+      return order;
+    };
+    const desktopOrder = ['Combo1', 'Option3', 'Text1', 'Text2', 'Combo2', 'Option12', 'Command1'];
+    assert.deepEqual(await walk('Tab'), desktopOrder);
+    assert.deepEqual(await walk('Shift+Tab'), desktopOrder.toReversed());
+    // The arrow keys move the selection among the side's visible slots.
+    await page.focus('#Option12');
+    await page.keyboard.press('ArrowDown');
+    assert.equal(await page.evaluate(() => document.activeElement.id), 'Option13');
+    assert.equal(await page.locator('#Option13').isChecked(), true);
+    await context.close();
+  });
+
+  // The captions that do not fit their control, in every system of every category.
+  async function clippedCaptions(page) {
+    const clipped = [];
+    for (let measure = 1; measure <= 5; ++measure) {
+      await page.click(`#Image${measure}`);
+      const systems = await page.locator('#Combo1 option').count();
+      for (let system = 0; system < Math.max(systems, 1); ++system) {
+        if (systems) {
+          await page.selectOption('#Combo1', { index: system });
+          await page.selectOption('#Combo2', { index: system });
+        }
+        const found = await page.locator('label.slot:visible, #Command1').evaluateAll((nodes) =>
+          nodes.filter((node) => node.scrollWidth > node.clientWidth + 1).map((node) => node.textContent),
+        );
+        clipped.push(...found.map((caption) => `${caption} (category ${measure}, system ${system})`));
+      }
+    }
+    return clipped;
+  }
+
+  test('every caption fits its control in every category, also after a phone turns', async () => {
+    const { context, page } = await open();
+    assert.deepEqual(await clippedCaptions(page), []);
+    await page.setViewportSize({ width: 360, height: 740 });
+    await page.reload();
+    await page.waitForSelector('html[data-ready="true"]');
+    await page.setViewportSize({ width: 740, height: 360 });
+    assert.deepEqual(await clippedCaptions(page), [], 'after turning');
+    await context.close();
+  });
+
+  test('at phone width the window fits, nothing overlaps, and touch targets are large', async () => {
+    const { context, page } = await open({
+      locale: 'pl-PL',
+      viewport: { width: 360, height: 740 },
+      isMobile: true,
+      hasTouch: true,
+    });
+    const layout = await page.evaluate(() => ({
+      scrollWidth: document.documentElement.scrollWidth,
+      boxes: [...document.querySelectorAll('#Form1 select, #Form1 input[type=text], label.slot, #Command1, .picture')]
+        .filter((node) => node.checkVisibility())
+        .map((node) => {
+          const { left, top, right, bottom, height } = node.getBoundingClientRect();
+          return { id: node.id || node.htmlFor, left, top, right, bottom, height };
+        }),
+    }));
+    assert.ok(layout.scrollWidth <= 360, `no sideways scrolling (${layout.scrollWidth} px)`);
+    for (const box of layout.boxes) {
+      assert.ok(box.left >= 0 && box.right <= 360, `${box.id} within the width`);
+      assert.ok(box.height >= 44, `${box.id} is ${box.height} px high`);
+    }
+    for (const [i, a] of layout.boxes.entries())
+      for (const b of layout.boxes.slice(i + 1))
+        assert.ok(
+          a.right <= b.left || b.right <= a.left || a.bottom <= b.top || b.bottom <= a.top,
+          `${a.id} and ${b.id} overlap`,
+        );
+    await page.tap('#Image4');
+    await slot(page, 'Frame1', 'korce').tap();
+    await slot(page, 'Frame2', 'hektolitry').tap();
+    await page.tap('#Text1');
+    await page.keyboard.type('2');
+    await page.tap('#Command1');
+    assert.equal(await value(page, 'Text2'), '2,56');
+    await context.close();
+  });
+});
+
+const kept = (page) =>
+  page.evaluate(async () => {
+    await navigator.serviceWorker.ready;
+    if (!navigator.serviceWorker.controller)
+      await new Promise((resolve) => navigator.serviceWorker.addEventListener('controllerchange', resolve));
+  });
+
+describe('installed and offline', () => {
+  test('after one visit the page opens and converts with no network', async () => {
+    const { context, page } = await open({ locale: 'pl-PL' });
+    await kept(page);
+    const manifest = await page.evaluate(async () => (await fetch('manifest.webmanifest')).json());
+    assert.ok(manifest.icons.some((icon) => icon.sizes === '512x512'));
+    await context.setOffline(true);
+    await page.reload();
+    await page.waitForSelector('html[data-ready="true"]');
+    assert.equal(await typeAndCalculate(page, '5'), '2,02752');
+    assert.equal(await page.locator('#Image2 img').evaluate((img) => img.naturalWidth > 0), true, 'pictures kept');
+    await context.close();
+  });
+
+  test('a new version replaces the old one whole', async () => {
+    const folder = await mkdtemp(join(tmpdir(), 'merotron-site-'));
+    await cp(site, folder, { recursive: true });
+    const copy = await serve(folder);
+    try {
+      const { context, page } = await open({}, copy.url);
+      await kept(page);
+      const [oldCache] = await page.evaluate(() => caches.keys());
+      // A new build: other content, and so another version in sw.js.
+      await writeFile(join(folder, 'merotron.css'), `${await readFile(join(folder, 'merotron.css'), 'utf8')}\n:root { --build: 2; }\n`);
+      const worker = await readFile(join(folder, 'sw.js'), 'utf8');
+      await writeFile(join(folder, 'sw.js'), worker.replace(/const version = '[^']*'/, "const version = 'next'"));
+      await page.evaluate(async () => {
+        const changed = new Promise((resolve) => navigator.serviceWorker.addEventListener('controllerchange', resolve));
+        await (await navigator.serviceWorker.getRegistration()).update();
+        await changed;
+      });
+      await page.reload();
+      await page.waitForSelector('html[data-ready="true"]');
+      const build = await page.evaluate(() => getComputedStyle(document.documentElement).getPropertyValue('--build').trim());
+      assert.equal(build, '2', 'the new files are shown');
+      assert.deepEqual(await page.evaluate(() => caches.keys()), ['merotron-next'], `${oldCache} removed`);
+      await context.close();
+    } finally {
+      await copy.close();
+      await rm(folder, { recursive: true, force: true });
+    }
+  });
+});
