@@ -13,6 +13,8 @@
 #     and starts the marker program once the registry's PATH value names it;
 #   - an upgrade replaces the files in place, the same version repairs them,
 #     an older one is refused with exit code 4 and changes nothing;
+#   - an upgrade or uninstall that cannot write or move a file ends with
+#     exit code 2 and changes nothing;
 #   - the silent uninstall leaves no file, Start-menu entry or registry key;
 #   - an install for the current user only writes nothing under HKLM or
 #     Program Files, and its uninstall leaves nothing either;
@@ -281,6 +283,27 @@ state >"$work/state-installed"
 expect_exit 4 'C:\installer-check\older-setup.exe /S'
 state | diff "$work/state-installed" - >"$work/state-changed" || fail "a downgrade changed: $(cat "$work/state-changed")"
 pass "a downgrade to $(version_of "$older_installer") is refused with exit code 4 and changes nothing"
+
+# What cannot be written or moved leaves the installation as it was, and the
+# silent run says so with exit code 2. A file with the name of one of the
+# installer's working folders stands in the way; a damaged file shows
+# whether anything was replaced all the same.
+echo damaged >"$install_dir/LICENSE.txt"
+for blocker in '~merotron-new' '~merotron-old'; do
+  touch "$install_dir/$blocker"
+  state >"$work/state-blocked"
+  expect_exit 2 'C:\installer-check\newer-setup.exe /S'
+  state | diff "$work/state-blocked" - >"$work/state-changed" ||
+    fail "an upgrade stopped by $blocker changed: $(cat "$work/state-changed")"
+  rm "$install_dir/$blocker"
+done
+touch "$install_dir/~merotron-old"
+state >"$work/state-blocked"
+expect_exit 2 '"C:\Program Files\Merotron\uninstall.exe" /S _?=C:\Program Files\Merotron'
+state | diff "$work/state-blocked" - >"$work/state-changed" ||
+  fail "an uninstall that could not move the files changed: $(cat "$work/state-changed")"
+rm "$install_dir/~merotron-old"
+pass "an upgrade that cannot write or swap its files, and an uninstall that cannot move them, end with exit code 2 and change nothing"
 
 wine reg add 'HKLM\SOFTWARE\Microsoft\Shared Tools\MSINFO' /v PATH /t REG_SZ \
   /d 'C:\installer-check\sysinfo_marker.exe' /f >/dev/null 2>&1

@@ -71,6 +71,7 @@ Var CommandLineFolder   ; /D=, for a new installation
 Var InstalledFolder     ; the existing installation of the chosen kind, if any
 Var InstalledVersion
 Var CreatedFolder       ; the outermost folder that this installation created
+Var Failed
 
 !define MUI_ICON "${ICON}"
 !define MUI_UNICON "${ICON}"
@@ -295,20 +296,29 @@ Section "Merotron"
   ${EndIf}
 
   ; 2. The swap: old files aside, new files in. Renames within one folder.
+  ;    (Testing the error flag clears it: the outcome is kept in $Failed.)
+  StrCpy $Failed ""
+  ClearErrors
   CreateDirectory "$INSTDIR\${OLD_FILES}\licenses\Qt"
   CreateDirectory "$INSTDIR\licenses\Qt"
   !insertmacro FOR_EACH_PROGRAM_FILE MOVE_OLD_ASIDE
   !insertmacro MOVE_OLD_ASIDE "uninstall.exe"
-  ${IfNot} ${Errors}
+  ${If} ${Errors}
+    StrCpy $Failed "yes"
+  ${Else}
     !insertmacro FOR_EACH_PROGRAM_FILE MOVE_NEW_IN
     !insertmacro MOVE_NEW_IN "uninstall.exe"
+    ${IfThen} ${Errors} ${|} StrCpy $Failed "yes" ${|}
   ${EndIf}
-  ${If} ${Errors}
+  ${If} $Failed == "yes"
     Call PutOldFilesBack
     !insertmacro FAIL_INSTALL "Nie udało się zastąpić plików w folderze $INSTDIR."
   ${EndIf}
 
   ; 3. The Start-menu entry and the Add/Remove Programs entry.
+  ${GetTime} "" "L" $0 $1 $2 $3 $4 $5 $6
+  StrCpy $3 "$2$1$0"
+  ClearErrors
   CreateShortcut "$SMPROGRAMS\Merotron.lnk" "$INSTDIR\merotron.exe"
   WriteRegStr SHCTX "${UNINSTALL_KEY}" "DisplayName" "Merotron"
   WriteRegStr SHCTX "${UNINSTALL_KEY}" "DisplayVersion" "${VERSION}"
@@ -318,22 +328,22 @@ Section "Merotron"
   WriteRegStr SHCTX "${UNINSTALL_KEY}" "InstallLocation" "$INSTDIR"
   WriteRegStr SHCTX "${UNINSTALL_KEY}" "UninstallString" "$\"$INSTDIR\uninstall.exe$\""
   WriteRegStr SHCTX "${UNINSTALL_KEY}" "QuietUninstallString" "$\"$INSTDIR\uninstall.exe$\" /S"
-  ${GetTime} "" "L" $0 $1 $2 $3 $4 $5 $6
-  WriteRegStr SHCTX "${UNINSTALL_KEY}" "InstallDate" "$2$1$0"
+  WriteRegStr SHCTX "${UNINSTALL_KEY}" "InstallDate" "$3"
   WriteRegDWORD SHCTX "${UNINSTALL_KEY}" "NoModify" 1
   WriteRegDWORD SHCTX "${UNINSTALL_KEY}" "NoRepair" 1
   ${If} $CreatedFolder != ""
     WriteRegStr SHCTX "${UNINSTALL_KEY}" "CreatedFolder" "$CreatedFolder"
   ${EndIf}
-  RMDir /r "$INSTDIR\${NEW_FILES}"
-  ${GetSize} "$INSTDIR" "/S=0K" $0 $1 $2
-  IntFmt $0 "0x%08X" $0
-  WriteRegDWORD SHCTX "${UNINSTALL_KEY}" "EstimatedSize" "$0"
   ${If} ${Errors}
     Call PutOldFilesBack
     !insertmacro FAIL_INSTALL "Nie udało się zapisać skrótu w menu Start lub wpisu w rejestrze."
   ${EndIf}
+  RMDir /r "$INSTDIR\${NEW_FILES}"
   RMDir /r "$INSTDIR\${OLD_FILES}"
+  ; The size is for Add/Remove Programs to show; it decides nothing.
+  ${GetSize} "$INSTDIR" "/S=0K" $0 $1 $2
+  IntFmt $0 "0x%08X" $0
+  WriteRegDWORD SHCTX "${UNINSTALL_KEY}" "EstimatedSize" "$0"
 SectionEnd
 
 ; The uninstaller's kind: that of the entry which names its folder. Without
@@ -387,13 +397,14 @@ Section "Uninstall"
   ClearErrors
   CreateDirectory "$INSTDIR\${OLD_FILES}\licenses\Qt"
   !insertmacro FOR_EACH_PROGRAM_FILE UN_MOVE_ASIDE
-  ${IfNot} ${Errors}
-    RMDir /r "$INSTDIR\${OLD_FILES}"
-    ${If} ${FileExists} "$INSTDIR\${OLD_FILES}\*.*"
-      SetErrors
-    ${EndIf}
-  ${EndIf}
+  StrCpy $Failed ""
   ${If} ${Errors}
+    StrCpy $Failed "yes"
+  ${Else}
+    RMDir /r "$INSTDIR\${OLD_FILES}"
+    ${IfThen} ${FileExists} "$INSTDIR\${OLD_FILES}\*.*" ${|} StrCpy $Failed "yes" ${|}
+  ${EndIf}
+  ${If} $Failed == "yes"
     !insertmacro FOR_EACH_PROGRAM_FILE UN_PUT_BACK
     RMDir /r "$INSTDIR\${OLD_FILES}"
     DetailPrint "Nie udało się usunąć plików z folderu $INSTDIR."
