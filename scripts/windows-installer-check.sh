@@ -15,6 +15,8 @@
 #     an older one is refused with exit code 4 and changes nothing;
 #   - an upgrade or uninstall that cannot write or move a file ends with
 #     exit code 2 and changes nothing;
+#   - with its window, the installer asks to close the running program:
+#     Cancel ends it with exit code 3, Retry goes on once it is closed;
 #   - the silent uninstall leaves no file, Start-menu entry or registry key;
 #   - an install for the current user only writes nothing under HKLM or
 #     Program Files, and its uninstall leaves nothing either;
@@ -319,9 +321,51 @@ done
 started="$(tr -d '\r' <"$check_dir/marker.txt")"
 [ "$started" = $'C:\\installer-check\\sysinfo_marker.exe\nnormal' ] || fail "the marker reports: $started"
 pass "System Info started the program named by the registry, in a normal window"
+
+# With its window, the installer asks to close the program, with Retry and
+# Cancel: Cancel ends it with exit code 3, and Retry, once the program is
+# closed, goes on to the installer's first page. The question is a message
+# box, far lower than the installer's pages.
+gui_installer() {
+  wine 'C:\installer-check\newer-setup.exe' >>"$work/commands.log" 2>&1 &
+  installer_pid=$!
+  sleep 2
+  installer_window="$(window_named '^Instalator Merotron$')" || true
+  [ -n "$installer_window" ] || fail "the installer shows no window"
+}
+window_height() { xdotool getwindowgeometry "$1" | sed -n 's/.*Geometry: [0-9]*x//p'; }
+state >"$work/state-running"
+gui_installer
+[ "$(window_height "$installer_window")" -lt 200 ] || fail "with the program running, the installer showed its pages"
+xdotool windowfocus --sync "$installer_window"
+keys Escape
+status=0
+wait "$installer_pid" || status=$?
+[ "$status" = 3 ] || fail "Anuluj ended the installer with exit code $status, not 3"
+state | diff "$work/state-running" - >"$work/state-changed" ||
+  fail "the installer cancelled while the program runs changed: $(cat "$work/state-changed")"
+gui_installer
 # The started program took the focus, which wine gives back to no window
 # without a window manager: the program is ended from outside.
 kill "$program_pid"
+timeout 30 tail --pid="$program_pid" -f /dev/null || fail "the program did not end"
+xdotool windowfocus --sync "$installer_window"
+# Ponów próbę is the default button.
+keys Return
+sleep 2
+page="$(window_named '^Instalator Merotron$')" || true
+[ -n "$page" ] && [ "$(window_height "$page")" -gt 300 ] ||
+  fail "Ponów próbę with the program closed did not go on to the installer's pages"
+# Anuluj on the page, and Tak to the question whether to leave.
+xdotool windowfocus --sync "$page"
+keys Escape
+keys Return
+status=0
+wait "$installer_pid" || status=$?
+[ "$status" = 1 ] || fail "Anuluj on the first page ended the installer with exit code $status, not 1"
+state | diff "$work/state-running" - >"$work/state-changed" ||
+  fail "the installer cancelled on its first page changed: $(cat "$work/state-changed")"
+pass "with its window, the installer asks to close the program: Anuluj ends it (exit code 3), Ponów próbę goes on once it is closed"
 wineserver --wait
 wine reg delete 'HKLM\SOFTWARE\Microsoft\Shared Tools\MSINFO' /f >/dev/null 2>&1
 rm -f "$check_dir/marker.txt" "$check_dir/release"
