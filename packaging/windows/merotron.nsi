@@ -21,6 +21,8 @@ Unicode true
 Target amd64-unicode
 SetCompressor /SOLID lzma
 ManifestDPIAware true
+; Like the program, for Windows 10 and later.
+ManifestSupportedOS Win10
 
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\Merotron"
 !define NEW_FILES "~merotron-new"
@@ -412,8 +414,10 @@ Section "Uninstall"
     SetErrorLevel ${EXIT_FAILED}
     Abort
   ${EndIf}
-  Delete "$SMPROGRAMS\Merotron.lnk"
+  ; The Start-menu entry and the registry entry are those of this folder's
+  ; installation only.
   ${If} $Entry == "yes"
+    Delete "$SMPROGRAMS\Merotron.lnk"
     DeleteRegKey SHCTX "${UNINSTALL_KEY}"
   ${EndIf}
   ; Run in place (_?=), the uninstaller is the one file still in use.
