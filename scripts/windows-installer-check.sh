@@ -354,8 +354,9 @@ xdotool windowfocus --sync "$installer_window"
 keys Return
 sleep 2
 page="$(window_named '^Instalator Merotron$')" || true
-[ -n "$page" ] && [ "$(window_height "$page")" -gt 300 ] ||
+if [ -z "$page" ] || [ "$(window_height "$page")" -le 300 ]; then
   fail "Ponów próbę with the program closed did not go on to the installer's pages"
+fi
 # Anuluj on the page, and Tak to the question whether to leave.
 xdotool windowfocus --sync "$page"
 keys Escape
@@ -398,8 +399,9 @@ pass "the uninstall left no file, Start-menu entry or registry key behind"
 # 3. For the current user only: nothing under HKLM or Program Files.
 expect_exit 0 'C:\installer-check\setup.exe /S /CURRENTUSER'
 user_programs="$(find "$drive_c/users" -path '*/AppData/Local/Programs/Merotron' -type d)"
-[ -n "$user_programs" ] && [ -f "$user_programs/merotron.exe" ] ||
+if [ -z "$user_programs" ] || [ ! -f "$user_programs/merotron.exe" ]; then
   fail "the install for the current user is not under the user's programs folder"
+fi
 [ -z "$(entry_of HKLM)" ] || fail "the install for the current user wrote an HKLM entry"
 [ ! -e "$drive_c/Program Files/Merotron" ] || fail "the install for the current user wrote under Program Files"
 diff <(grep -v '^\./users/' "$files_before") <(snapshot | grep -v '^\./users/' | grep -v '  \./users/') \
