@@ -22,7 +22,7 @@ phase_done() {
 }
 
 scripts/install-deps.sh --tests g++-mingw-w64-x86-64-posix wine wine64 fonts-wine nsis \
-  dpkg-dev perl python3 xz-utils xclip
+  dpkg-dev perl python3 xz-utils xclip locales
 phase_done "packages"
 
 # What the windows preset builds against: the static Qt, and the host Qt's
@@ -59,8 +59,13 @@ cmake --build "$build" --target merotron_installer
 installer="$build/merotron-$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")-setup.exe"
 phase_done "installer"
 
+# The same installer labelled one version older and one newer, to upgrade
+# from and to be refused, and the tool that changes the regional settings.
+cmake --build "$build" --target merotron_check_installers
 marker="$(find "$build/tests" -name sysinfo_marker.exe | head -n 1)"
-scripts/windows-installer-check.sh "$installer" "$marker" "$build/installer-check"
+scripts/windows-installer-check.sh "$installer" "$build"/installer-check-versions/older/merotron-*-setup.exe \
+  "$build"/installer-check-versions/newer/merotron-*-setup.exe "$marker" \
+  "$build/packaging/windows/set_decimal_separator.exe" "$build/installer-check"
 phase_done "installer check under wine"
 
 echo "== Windows build done in $((SECONDS - started)) s"

@@ -2,21 +2,41 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Checks the Windows installer end to end under wine, on a virtual X server
 # (Xvfb), in a new wine prefix of its own with a Polish locale:
-#   - the silent install puts the program, its licence texts, the Start-menu
-#     entry and the Add/Remove Programs entry in place;
+#   - a silent install for all users puts the program, its licence texts, the
+#     Start-menu entry and the Add/Remove Programs entry in place;
 #   - the installed program starts, and real key events (xdotool) convert
-#     5 "funty" to 2,02752;
+#     5 "funty" to 2,02752, and to 2.02752 once the regional settings change
+#     while it runs;
+#   - while it runs, an upgrade and an uninstall end with exit code 3 and
+#     change no file, Start-menu entry or registry value;
 #   - "System Info..." shows the message while the registry names no tool,
 #     and starts the marker program once the registry's PATH value names it;
-#   - the silent uninstall leaves no file, Start-menu entry or registry key.
+#   - an upgrade replaces the files in place, the same version repairs them,
+#     an older one is refused with exit code 4 and changes nothing;
+#   - an upgrade or uninstall that cannot write or move a file ends with
+#     exit code 2 and changes nothing;
+#   - with its window, the installer asks to close the running program:
+#     Cancel ends it with exit code 3, Retry goes on once it is closed;
+#   - the silent uninstall leaves no file, Start-menu entry or registry key;
+#   - an install for the current user only writes nothing under HKLM or
+#     Program Files, and its uninstall leaves nothing either;
+#   - an install into a folder with spaces and Polish letters, whose parent
+#     the installer creates, is removed with that parent.
 # Texts are read from the clipboard: Qt's text boxes and message boxes copy
 # theirs with Ctrl+C, and wine hands the clipboard to X.
-# Usage: windows-installer-check.sh INSTALLER.exe MARKER.exe WORK_FOLDER
+# Usage: windows-installer-check.sh INSTALLER.exe OLDER.exe NEWER.exe MARKER.exe
+#        SET_DECIMAL_SEPARATOR.exe WORK_FOLDER
+# OLDER and NEWER are the same installer labelled one version older and newer.
 set -euo pipefail
 
 installer="$(realpath "$1")"
-marker_program="$(realpath "$2")"
-work="$(realpath -m "$3")"
+older_installer="$(realpath "$2")"
+newer_installer="$(realpath "$3")"
+marker_program="$(realpath "$4")"
+separator_program="$(realpath "$5")"
+work="$(realpath -m "$6")"
+licence="$(realpath "$(dirname "$0")/../LICENSE")"
+version_of() { sed -n 's/.*merotron-\(.*\)-setup\.exe$/\1/p' <<<"$1"; }
 
 fail() {
   echo "installer check: FAILED: $*" >&2
@@ -31,7 +51,11 @@ export WINEDEBUG=-all
 # No .NET or browser engine to install, and no entries in the Linux desktop's menu.
 export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 # Wine takes the Windows locale from these: Polish, with its decimal comma.
-# (The shell itself may not have that locale, and need not.)
+# The locale is built here, so that wine also has UTF-8 for the file names
+# with Polish letters, whatever locales the system has.
+mkdir -p "$work/locale"
+LC_ALL=C localedef -i pl_PL -f UTF-8 "$work/locale/pl_PL.UTF-8" || fail "cannot build the pl_PL.UTF-8 locale"
+export LOCPATH="$work/locale"
 { export LANG=pl_PL.UTF-8 LC_ALL=pl_PL.UTF-8; } 2>/dev/null
 
 # A display of our own, on the first free number.
@@ -56,41 +80,92 @@ wineserver --wait
 cp /usr/share/wine/fonts/*.ttf "$WINEPREFIX/drive_c/windows/Fonts/"
 
 drive_c="$WINEPREFIX/drive_c"
-# What the prefix holds before the install, less the folders of temporary files.
-snapshot() {
-  (cd "$drive_c" && find . -path ./windows/temp -prune -o -path './users/*/Temp' -prune -o -print | sort)
+# The installers, where a Windows command line can name them.
+check_dir="$drive_c/installer-check"
+mkdir -p "$check_dir"
+cp "$installer" "$check_dir/setup.exe"
+cp "$older_installer" "$check_dir/older-setup.exe"
+cp "$newer_installer" "$check_dir/newer-setup.exe"
+cp "$separator_program" "$check_dir/set_decimal_separator.exe"
+
+# Runs a Windows command line as written, through a batch file: wine quotes
+# every argument with a space, and the installer's /D= and the uninstaller's
+# _?= take the rest of the line unquoted. The batch file is read in the
+# console's code page, Polish DOS here. Returns the command's exit code.
+windows_command() {
+  printf '@%s\r\n@exit /b %%errorlevel%%\r\n' "$1" | iconv -f UTF-8 -t CP852 >"$check_dir/command.bat"
+  local status=0
+  wine cmd /c 'C:\installer-check\command.bat' >>"$work/commands.log" 2>&1 || status=$?
+  return "$status"
 }
-snapshot >"$work/files-before"
+# Checks a command's exit code.
+expect_exit() {
+  local expected="$1" status=0
+  windows_command "$2" || status=$?
+  [ "$status" = "$expected" ] || fail "$2: exit code $status, not $expected"
+}
 
-wine "$installer" /S
-wineserver --wait
+uninstall_key='Software\Microsoft\Windows\CurrentVersion\Uninstall\Merotron'
+# An Add/Remove Programs entry of a hive (HKLM or HKCU) as text; empty if none.
+entry_of() {
+  # reg writes in the console's code page, Polish DOS here.
+  local text
+  text="$(wine reg query "$1\\$uninstall_key" 2>/dev/null)" || return 0
+  iconv -f CP852 -t UTF-8 <<<"$text" | tr -d '\r'
+}
+value_of() { sed -n "s/^ *$2 *REG_[A-Z]* *//p" <<<"$(entry_of "$1")"; }
 
+# What the prefix holds, less the folders of temporary files: every name, and
+# the content of every file of the program's.
+snapshot() {
+  (
+    cd "$drive_c"
+    find . -path ./windows/temp -prune -o -path './users/*/Temp' -prune -o -path ./installer-check -prune \
+      -o -print | sort
+    find . -ipath '*merotron*' -type f -exec md5sum {} + | sort -k 2
+  )
+}
+# The state that a refused or failed run must leave as it was.
+state() {
+  snapshot
+  entry_of HKLM
+  entry_of HKCU
+}
+
+files_before="$work/files-before"
+snapshot >"$files_before"
+system_reg_before="$(grep -ic merotron "$WINEPREFIX/system.reg" || true)"
+
+# 1. The older version, for all users.
+expect_exit 0 'C:\installer-check\older-setup.exe /S /ALLUSERS'
 install_dir="$drive_c/Program Files/Merotron"
 start_entry="$drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Merotron.lnk"
-for file in merotron.exe uninstall.exe LICENSE.txt licenses/Qt/LGPL-3.0-only.txt licenses/Qt/GPL-3.0-only.txt; do
+for file in merotron.exe uninstall.exe LICENSE.txt licenses/Qt/LGPL-3.0-only.txt licenses/Qt/GPL-3.0-only.txt \
+  licenses/Qt/GPL-2.0-only.txt licenses/Qt/copyright.txt; do
   [ -f "$install_dir/$file" ] || fail "not installed: $file"
 done
 [ -f "$start_entry" ] || fail "no Start-menu entry Merotron"
+[ -z "$(find "$install_dir" -name '~*')" ] || fail "the install left its working folders behind"
 pass "installed under Program Files with the licence texts and a Start-menu entry"
 
-uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Merotron'
-wine reg query "$uninstall_key" >"$work/uninstall-key" 2>&1 || fail "no uninstall entry"
-# reg writes in the console's code page, Polish DOS here.
-iconv -f CP852 -t UTF-8 <"$work/uninstall-key" | tr -d '\r' >"$work/uninstall-key.txt"
-entry() { sed -n "s/^ *$1 *REG_[A-Z]* *//p" "$work/uninstall-key.txt"; }
-[ "$(entry DisplayName)" = "Merotron" ] || fail "DisplayName: $(entry DisplayName)"
-[ "$(entry DisplayVersion)" = "1.0.1" ] || fail "DisplayVersion: $(entry DisplayVersion)"
-[ -n "$(entry Publisher)" ] || fail "no Publisher"
-entry DisplayIcon | grep -q 'merotron.exe' || fail "DisplayIcon: $(entry DisplayIcon)"
-entry UninstallString | grep -q 'uninstall.exe' || fail "UninstallString: $(entry UninstallString)"
-size=$(($(entry EstimatedSize)))
+[ "$(value_of HKLM DisplayName)" = "Merotron" ] || fail "DisplayName: $(value_of HKLM DisplayName)"
+[ "$(value_of HKLM DisplayVersion)" = "$(version_of "$older_installer")" ] ||
+  fail "DisplayVersion: $(value_of HKLM DisplayVersion)"
+[ -n "$(value_of HKLM Publisher)" ] || fail "no Publisher"
+[[ "$(value_of HKLM URLInfoAbout)" == https://* ]] || fail "URLInfoAbout: $(value_of HKLM URLInfoAbout)"
+[ "$(value_of HKLM InstallDate)" = "$(date +%Y%m%d)" ] || fail "InstallDate: $(value_of HKLM InstallDate)"
+[ "$(value_of HKLM InstallLocation)" = 'C:\Program Files\Merotron' ] ||
+  fail "InstallLocation: $(value_of HKLM InstallLocation)"
+value_of HKLM DisplayIcon | grep -q 'merotron.exe' || fail "DisplayIcon: $(value_of HKLM DisplayIcon)"
+value_of HKLM UninstallString | grep -q 'uninstall.exe' || fail "UninstallString: $(value_of HKLM UninstallString)"
+size=$(($(value_of HKLM EstimatedSize)))
 [ "$size" -gt 1000 ] || fail "EstimatedSize: $size KiB"
-pass "registered in Add/Remove Programs: $(entry DisplayName) $(entry DisplayVersion), $(entry Publisher), $size KiB"
+[ -z "$(entry_of HKCU)" ] || fail "an install for all users wrote an entry under HKCU"
+pass "registered in Add/Remove Programs: $(value_of HKLM DisplayName) $(value_of HKLM DisplayVersion)," \
+  "$(value_of HKLM Publisher), $size KiB, $(value_of HKLM URLInfoAbout), installed $(value_of HKLM InstallDate)"
 
 # The marker program stands in for the system-information tool; it writes
 # how it was started once the release file exists.
-check_dir="$drive_c/installer-check"
-mkdir -p "$check_dir"
 cp "$marker_program" "$check_dir/sysinfo_marker.exe"
 touch "$check_dir/release"
 export MEROTRON_MARKER_FILE='C:\installer-check\marker.txt'
@@ -121,15 +196,16 @@ copied_matching() {
   return 1
 }
 start_program() {
-  wine 'C:\Program Files\Merotron\merotron.exe' >>"$work/merotron.log" 2>&1 &
+  wine "$1" >>"$work/merotron.log" 2>&1 &
   program_pid=$!
   main_window="$(window_named '^Merotron - masa$')" || true
   [ -n "$main_window" ] || fail "the installed program shows no window \"Merotron - masa\""
   xdotool windowfocus --sync "$main_window"
   sleep 1
 }
+program='C:\Program Files\Merotron\merotron.exe'
 
-start_program
+start_program "$program"
 pass "the installed program started"
 
 # The window starts with the focus on the source system list; Tab goes on
@@ -137,6 +213,29 @@ pass "the installed program started"
 keys Tab Tab 5 Return Tab ctrl+a
 result="$(copied_matching '2,02752')" || fail "5 funty gave \"$result\", not 2,02752"
 pass "real keys: 5 funty = $result kg"
+
+# The regional settings change while the program runs, as the Control Panel
+# changes them; the next result follows. The focus is on the result: back to
+# the input box, Enter, and on to the result again.
+expect_exit 0 'C:\installer-check\set_decimal_separator.exe .'
+xdotool windowfocus --sync "$main_window"
+keys shift+Tab Return Tab ctrl+a
+result="$(copied_matching '2.02752')" || fail "after the change to a decimal point, 5 funty gave \"$result\""
+expect_exit 0 'C:\installer-check\set_decimal_separator.exe ,'
+xdotool windowfocus --sync "$main_window"
+keys shift+Tab Return Tab ctrl+a
+result="$(copied_matching '2,02752')" || fail "after the change back to a comma, 5 funty gave \"$result\""
+pass "the separator follows the regional settings while the program runs: 2.02752, then 2,02752"
+
+# While the program runs, neither an upgrade nor an uninstall touches anything.
+state >"$work/state-running"
+expect_exit 3 'C:\installer-check\setup.exe /S'
+state | diff "$work/state-running" - >"$work/state-changed" || fail "an upgrade while running changed: $(cat "$work/state-changed")"
+# Run in place (_?=), the uninstaller's own exit code is the command's.
+expect_exit 3 '"C:\Program Files\Merotron\uninstall.exe" /S _?=C:\Program Files\Merotron'
+state | diff "$work/state-running" - >"$work/state-changed" ||
+  fail "an uninstall while running changed: $(cat "$work/state-changed")"
+pass "while the program runs, a silent upgrade and uninstall end with exit code 3 and change nothing"
 
 keys F1
 [ -n "$(window_named '^O Merotron$')" ] || fail "F1 opened no About dialog"
@@ -162,9 +261,55 @@ keys Return
 timeout 30 tail --pid="$program_pid" -f /dev/null || fail "Tak did not end the program"
 pass "leaving asks \"Wyjść?\" (Tak, Nie), and Tak ends the program"
 
+# 2. The upgrade replaces every file in place, a damaged one included.
+echo damaged >"$install_dir/LICENSE.txt"
+rm "$install_dir/licenses/Qt/GPL-2.0-only.txt"
+expect_exit 0 'C:\installer-check\setup.exe /S'
+[ "$(value_of HKLM DisplayVersion)" = "$(version_of "$installer")" ] ||
+  fail "after the upgrade, DisplayVersion: $(value_of HKLM DisplayVersion)"
+cmp -s "$install_dir/LICENSE.txt" "$licence" || fail "the upgrade did not replace LICENSE.txt"
+[ -f "$install_dir/licenses/Qt/GPL-2.0-only.txt" ] || fail "the upgrade did not put back GPL-2.0-only.txt"
+[ "$(value_of HKLM InstallLocation)" = 'C:\Program Files\Merotron' ] ||
+  fail "after the upgrade, InstallLocation: $(value_of HKLM InstallLocation)"
+[ -z "$(find "$install_dir" -name '~*')" ] || fail "the upgrade left its working folders behind"
+pass "upgrade from $(version_of "$older_installer") to $(version_of "$installer") in place, files replaced"
+
+# The same version again repairs.
+rm "$install_dir/merotron.exe"
+expect_exit 0 'C:\installer-check\setup.exe /S'
+[ -f "$install_dir/merotron.exe" ] || fail "installing the same version again did not repair merotron.exe"
+pass "the same version again repairs the installation"
+
+# An older version is refused and changes nothing.
+state >"$work/state-installed"
+expect_exit 4 'C:\installer-check\older-setup.exe /S'
+state | diff "$work/state-installed" - >"$work/state-changed" || fail "a downgrade changed: $(cat "$work/state-changed")"
+pass "a downgrade to $(version_of "$older_installer") is refused with exit code 4 and changes nothing"
+
+# What cannot be written or moved leaves the installation as it was, and the
+# silent run says so with exit code 2. A file with the name of one of the
+# installer's working folders stands in the way; a damaged file shows
+# whether anything was replaced all the same.
+echo damaged >"$install_dir/LICENSE.txt"
+for blocker in '~merotron-new' '~merotron-old'; do
+  touch "$install_dir/$blocker"
+  state >"$work/state-blocked"
+  expect_exit 2 'C:\installer-check\newer-setup.exe /S'
+  state | diff "$work/state-blocked" - >"$work/state-changed" ||
+    fail "an upgrade stopped by $blocker changed: $(cat "$work/state-changed")"
+  rm "$install_dir/$blocker"
+done
+touch "$install_dir/~merotron-old"
+state >"$work/state-blocked"
+expect_exit 2 '"C:\Program Files\Merotron\uninstall.exe" /S _?=C:\Program Files\Merotron'
+state | diff "$work/state-blocked" - >"$work/state-changed" ||
+  fail "an uninstall that could not move the files changed: $(cat "$work/state-changed")"
+rm "$install_dir/~merotron-old"
+pass "an upgrade that cannot write or swap its files, and an uninstall that cannot move them, end with exit code 2 and change nothing"
+
 wine reg add 'HKLM\SOFTWARE\Microsoft\Shared Tools\MSINFO' /v PATH /t REG_SZ \
   /d 'C:\installer-check\sysinfo_marker.exe' /f >/dev/null 2>&1
-start_program
+start_program "$program"
 keys F1
 [ -n "$(window_named '^O Merotron$')" ] || fail "F1 opened no About dialog"
 keys alt+s
@@ -176,20 +321,115 @@ done
 started="$(tr -d '\r' <"$check_dir/marker.txt")"
 [ "$started" = $'C:\\installer-check\\sysinfo_marker.exe\nnormal' ] || fail "the marker reports: $started"
 pass "System Info started the program named by the registry, in a normal window"
+
+# With its window, the installer asks to close the program, with Retry and
+# Cancel: Cancel ends it with exit code 3, and Retry, once the program is
+# closed, goes on to the installer's first page. The question is a message
+# box, far lower than the installer's pages.
+gui_installer() {
+  wine 'C:\installer-check\newer-setup.exe' >>"$work/commands.log" 2>&1 &
+  installer_pid=$!
+  sleep 2
+  installer_window="$(window_named '^Instalator Merotron$')" || true
+  [ -n "$installer_window" ] || fail "the installer shows no window"
+}
+window_height() { xdotool getwindowgeometry "$1" | sed -n 's/.*Geometry: [0-9]*x//p'; }
+state >"$work/state-running"
+gui_installer
+[ "$(window_height "$installer_window")" -lt 200 ] || fail "with the program running, the installer showed its pages"
+xdotool windowfocus --sync "$installer_window"
+keys Escape
+status=0
+wait "$installer_pid" || status=$?
+[ "$status" = 3 ] || fail "Anuluj ended the installer with exit code $status, not 3"
+state | diff "$work/state-running" - >"$work/state-changed" ||
+  fail "the installer cancelled while the program runs changed: $(cat "$work/state-changed")"
+gui_installer
 # The started program took the focus, which wine gives back to no window
 # without a window manager: the program is ended from outside.
 kill "$program_pid"
+timeout 30 tail --pid="$program_pid" -f /dev/null || fail "the program did not end"
+xdotool windowfocus --sync "$installer_window"
+# Ponów próbę is the default button.
+keys Return
+sleep 2
+page="$(window_named '^Instalator Merotron$')" || true
+if [ -z "$page" ] || [ "$(window_height "$page")" -le 300 ]; then
+  fail "Ponów próbę with the program closed did not go on to the installer's pages"
+fi
+# Anuluj on the page, and Tak to the question whether to leave.
+xdotool windowfocus --sync "$page"
+keys Escape
+keys Return
+status=0
+wait "$installer_pid" || status=$?
+[ "$status" = 1 ] || fail "Anuluj on the first page ended the installer with exit code $status, not 1"
+state | diff "$work/state-running" - >"$work/state-changed" ||
+  fail "the installer cancelled on its first page changed: $(cat "$work/state-changed")"
+pass "with its window, the installer asks to close the program: Anuluj ends it (exit code 3), Ponów próbę goes on once it is closed"
 wineserver --wait
 wine reg delete 'HKLM\SOFTWARE\Microsoft\Shared Tools\MSINFO' /f >/dev/null 2>&1
+rm -f "$check_dir/marker.txt" "$check_dir/release"
 
-rm -rf "$check_dir"
-wine "C:\\Program Files\\Merotron\\uninstall.exe" /S
+# A newer version, with the program closed, replaces this one.
+expect_exit 0 'C:\installer-check\newer-setup.exe /S'
+[ "$(value_of HKLM DisplayVersion)" = "$(version_of "$newer_installer")" ] ||
+  fail "after the upgrade to the newer version, DisplayVersion: $(value_of HKLM DisplayVersion)"
+pass "upgrade to $(version_of "$newer_installer") with the program closed"
+
+# The uninstaller hands its work to a copy of itself and ends at once: what
+# it leaves is seen once every wine process has ended.
+nothing_left() {
+  wineserver --wait
+  snapshot >"$work/files-after"
+  diff "$files_before" "$work/files-after" >"$work/files-left" ||
+    fail "$1 left files behind or took some away: $(cat "$work/files-left")"
+  wine reg query "HKLM\\$uninstall_key" >/dev/null 2>&1 && fail "$1 left the HKLM entry"
+  wine reg query "HKCU\\$uninstall_key" >/dev/null 2>&1 && fail "$1 left the HKCU entry"
+  return 0
+}
+expect_exit 0 '"C:\Program Files\Merotron\uninstall.exe" /S'
+nothing_left "the uninstall"
 wineserver --wait
-snapshot >"$work/files-after"
-if ! diff "$work/files-before" "$work/files-after" >"$work/files-left"; then
-  fail "the uninstall left files behind or took some away: $(cat "$work/files-left")"
-fi
 if grep -il merotron "$WINEPREFIX"/*.reg; then
   fail "the uninstall left registry entries naming Merotron: $(grep -i merotron "$WINEPREFIX"/*.reg)"
 fi
 pass "the uninstall left no file, Start-menu entry or registry key behind"
+
+# 3. For the current user only: nothing under HKLM or Program Files.
+expect_exit 0 'C:\installer-check\setup.exe /S /CURRENTUSER'
+user_programs="$(find "$drive_c/users" -path '*/AppData/Local/Programs/Merotron' -type d)"
+if [ -z "$user_programs" ] || [ ! -f "$user_programs/merotron.exe" ]; then
+  fail "the install for the current user is not under the user's programs folder"
+fi
+[ -z "$(entry_of HKLM)" ] || fail "the install for the current user wrote an HKLM entry"
+[ ! -e "$drive_c/Program Files/Merotron" ] || fail "the install for the current user wrote under Program Files"
+diff <(grep -v '^\./users/' "$files_before") <(snapshot | grep -v '^\./users/' | grep -v '  \./users/') \
+  >"$work/files-outside" || fail "the install for the current user wrote outside the user's folder: $(cat "$work/files-outside")"
+user_location="$(value_of HKCU InstallLocation)"
+[[ "$user_location" == *'\AppData\Local\Programs\Merotron' ]] || fail "HKCU InstallLocation: $user_location"
+[ -n "$(find "$drive_c/users" -path '*/Start Menu/Programs/Merotron.lnk')" ] ||
+  fail "no Start-menu entry of the user's"
+start_program "$user_location\\merotron.exe"
+kill "$program_pid"
+wineserver --wait
+expect_exit 0 "\"$user_location\\uninstall.exe\" /S"
+nothing_left "the uninstall for the current user"
+wineserver --wait
+[ "$(grep -ic merotron "$WINEPREFIX/system.reg" || true)" = "$system_reg_before" ] ||
+  fail "the install for the current user touched HKLM"
+pass "for the current user: $user_location, an HKCU entry only, nothing left after the uninstall"
+
+# 4. A folder with spaces and Polish letters, whose parent the installer creates.
+chosen='C:\Ścieżka z spacjami\Merotron'
+expect_exit 0 "C:\\installer-check\\setup.exe /S /D=$chosen"
+[ -f "$drive_c/Ścieżka z spacjami/Merotron/merotron.exe" ] || fail "not installed into $chosen"
+[ "$(value_of HKLM InstallLocation)" = "$chosen" ] || fail "InstallLocation: $(value_of HKLM InstallLocation)"
+start_program "$chosen\\merotron.exe"
+keys Tab Tab 5 Return Tab ctrl+a
+result="$(copied_matching '2,02752')" || fail "installed in $chosen, 5 funty gave \"$result\""
+kill "$program_pid"
+wineserver --wait
+expect_exit 0 "\"$chosen\\uninstall.exe\" /S"
+nothing_left "the uninstall from $chosen"
+pass "installed into and removed from $chosen, its new parent folder included"

@@ -4,6 +4,7 @@
 #include "artwork.h"
 #include "category.h"
 #include "category_picture.h"
+#include "decimal_separator.h"
 #include "exit_question.h"
 #include "form1_geometry.h"
 #include "form1_texts.h"
@@ -23,7 +24,6 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLocale>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -46,7 +46,6 @@ Form1::Form1(QWidget* parent)
     endProgram = [] { QCoreApplication::exit(0); };
     setObjectName("Form1");
     setWindowTitle("Form1");
-    model_.panel.decimalSeparator = QLocale().decimalPoint().toStdString();
 
     auto* client = new QWidget(this);
     client->setFixedSize(scale_.px(form1::clientWidth), scale_.px(form1::clientHeight));
@@ -105,6 +104,8 @@ void Form1::buildTextBoxes() {
     Text1->installEventFilter(this);
     Text1->setAccessibleName(fromModel(form1::inputBoxName));
     Text1->keyPress = [this](int& keyAscii) {
+        // Enter calculates: the result takes the separator of this moment.
+        model_.panel.decimalSeparator = currentDecimalSeparator();
         model_.Text1_KeyPress(keyAscii);
         render();
     };
@@ -242,6 +243,7 @@ void Form1::mnuMiaraM_Click(int Index) {
 }
 
 void Form1::Command1_Click() {
+    model_.panel.decimalSeparator = currentDecimalSeparator();
     model_.Command1_Click();
     render();
 }

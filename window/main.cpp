@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "form1.h"
 #include "polish_translations.h"
+#include "running_mark.h"
 
 #include <QApplication>
 #include <QTimer>
 
 int main(int argc, char* argv[]) {
+    markProgramRunning();
     QApplication app(argc, argv);
     app.setApplicationName("Merotron");
     installPolishTranslations(app);
