@@ -63,7 +63,14 @@ void showUnits(Panel& panel, Side side, const UnitSystem& system, Systems system
     for (std::size_t row = 0; row < captions; ++row)
         panel.slot(side, static_cast<int>(row) + 1).caption = std::string(system.units[row].caption);
     panel.select(side, system.defaultSlot);
-    const auto [fewest, most] = std::ranges::minmax(systems | std::views::transform(unitCount));
+    // A plain loop: clang 14 cannot take std::ranges::minmax of a transform
+    // view over the library of GCC 12, and the fuzzers build with it.
+    int fewest = unitCount(&system);
+    int most = fewest;
+    for (const UnitSystem* each : systems) {
+        fewest = std::min(fewest, unitCount(each));
+        most = std::max(most, unitCount(each));
+    }
     for (int slot = fewest + 1; slot <= most; ++slot)
         panel.slot(side, slot).visible = slot <= unitCount(&system);
 }
