@@ -62,7 +62,10 @@ void MainForm::Command1_Click() {
     if (!panel.calculation.resultWritten) panel.Text2.setText("");
 }
 
-void MainForm::Text1_Change() { panel.Text2.setText(""); }
+void MainForm::Text1_Change() {
+    panel.Text2.setText("");
+    panel.calculation.inputHint.clear();
+}
 
 void MainForm::Text1_KeyPress(int& KeyAscii) {
     if (!passesKeyFilter(KeyAscii)) KeyAscii = 0;

@@ -22,23 +22,34 @@ std::string withoutWhiteSpace(std::string_view text) {
     return kept;
 }
 
+// The value of the rule's number at the start of a text without white
+// space, and the length of that number; 0 when it holds no digit.
+struct Prefix {
+    double value = 0;
+    std::size_t length = 0;
+};
+
 // "&H" + hexadecimal digits, "&O" or "&" alone + octal digits. The digits
 // denote an unsigned 64-bit number (0 to 18446744073709551615), never
 // negative; a longer number is beyond the range. No digit reads as 0.
-double readWholeNumber(std::string_view afterAmpersand) {
+Prefix readWholeNumber(std::string_view afterAmpersand) {
     int base = 8;
+    std::size_t marker = 1;
     if (!afterAmpersand.empty() && (afterAmpersand[0] == 'H' || afterAmpersand[0] == 'h')) {
         base = 16;
         afterAmpersand.remove_prefix(1);
+        ++marker;
     } else if (!afterAmpersand.empty() && (afterAmpersand[0] == 'O' || afterAmpersand[0] == 'o')) {
         afterAmpersand.remove_prefix(1);
+        ++marker;
     }
     std::uint64_t value = 0;
     const char* first = afterAmpersand.data();
     auto [end, error] = std::from_chars(first, first + afterAmpersand.size(), value, base);
-    if (error == std::errc::result_out_of_range) return std::numeric_limits<double>::infinity();
-    if (end == first) return 0;
-    return static_cast<double>(value);
+    if (end == first) return {};
+    const std::size_t length = marker + static_cast<std::size_t>(end - first);
+    if (error == std::errc::result_out_of_range) return {std::numeric_limits<double>::infinity(), length};
+    return {static_cast<double>(value), length};
 }
 
 // The power of ten of the first significant digit of a decimal number that
@@ -73,18 +84,10 @@ long long magnitudeOf(std::string_view number) {
     return magnitude + (negative ? -exponent : exponent);
 }
 
-} // namespace
+Prefix readPrefix(std::string_view kept) {
+    if (!kept.empty() && kept[0] == '&') return readWholeNumber(kept.substr(1));
 
-double readNumber(std::string_view text) {
-    // Typed input never holds white space: only a paste that does is copied.
-    std::string kept;
-    std::string_view rest = text;
-    if (std::any_of(text.begin(), text.end(), [](char c) { return isDroppedWhiteSpace(c); })) {
-        kept = withoutWhiteSpace(text);
-        rest = kept;
-    }
-    if (!rest.empty() && rest[0] == '&') return readWholeNumber(rest.substr(1));
-
+    std::string_view rest = kept;
     bool negative = false;
     if (!rest.empty() && (rest[0] == '+' || rest[0] == '-')) {
         negative = rest[0] == '-';
@@ -95,7 +98,7 @@ double readNumber(std::string_view text) {
     // the rule reads as 0.
     const bool startsNumber =
         !rest.empty() && (isDigit(rest[0]) || (rest[0] == '.' && rest.size() > 1 && isDigit(rest[1])));
-    if (!startsNumber) return 0;
+    if (!startsNumber) return {};
 
     double value = 0;
     const char* first = rest.data();
@@ -104,7 +107,28 @@ double readNumber(std::string_view text) {
         const std::string_view number(first, static_cast<std::size_t>(end - first));
         value = magnitudeOf(number) > 0 ? std::numeric_limits<double>::infinity() : 0.0;
     }
-    return negative ? -value : value;
+    return {negative ? -value : value, static_cast<std::size_t>(end - kept.data())};
+}
+
+// Typed input never holds white space: only a paste that does is copied.
+template <typename Use> auto withWhiteSpaceDropped(std::string_view text, Use use) {
+    if (std::none_of(text.begin(), text.end(), [](char c) { return isDroppedWhiteSpace(c); }))
+        return use(text);
+    const std::string kept = withoutWhiteSpace(text);
+    return use(std::string_view(kept));
+}
+
+} // namespace
+
+double readNumber(std::string_view text) {
+    return withWhiteSpaceDropped(text, [](std::string_view kept) { return readPrefix(kept).value; });
+}
+
+NumberReading readNumberPart(std::string_view text) {
+    return withWhiteSpaceDropped(text, [](std::string_view kept) {
+        const Prefix prefix = readPrefix(kept);
+        return NumberReading{prefix.value, prefix.length, kept.size()};
+    });
 }
 
 std::string formatNumber(double value, std::string_view decimalSeparator) {

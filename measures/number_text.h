@@ -19,6 +19,16 @@ inline constexpr std::string_view outOfRangeText = "poza zakresem";
 // outOfRangeText; an underflow rounds to the nearest double (0 or subnormal).
 double readNumber(std::string_view text);
 
+// What readNumber takes from a text, and how much of it: the characters of
+// the text without its white space that form the number read (none when no
+// digit was read), out of how many there are.
+struct NumberReading {
+    double value = 0;
+    std::size_t readLength = 0;
+    std::size_t keptLength = 0;
+};
+NumberReading readNumberPart(std::string_view text);
+
 // Writes a result: significantDigits significant digits, plain notation for
 // decimal exponents -4 to significantDigits - 1, otherwise d.dddE+XX; no
 // trailing zeros; -0 is "0".

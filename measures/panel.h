@@ -88,6 +88,9 @@ class Panel {
     struct Calculation {
         bool inputRead = false;
         bool resultWritten = false;
+        // What the input box says when only part of Text1 was read; kept
+        // until the next calculation or the next change of Text1.
+        std::string inputHint;
     };
     Calculation calculation;
 

@@ -2,6 +2,7 @@
 #include "scheme.h"
 
 #include "number_text.h"
+#include "read_hint.h"
 
 #include <algorithm>
 #include <ranges>
@@ -62,7 +63,14 @@ void showUnits(Panel& panel, Side side, const UnitSystem& system, Systems system
     for (std::size_t row = 0; row < captions; ++row)
         panel.slot(side, static_cast<int>(row) + 1).caption = std::string(system.units[row].caption);
     panel.select(side, system.defaultSlot);
-    const auto [fewest, most] = std::ranges::minmax(systems | std::views::transform(unitCount));
+    // A plain loop: clang 14 cannot take std::ranges::minmax of a transform
+    // view over the library of GCC 12, and the fuzzers build with it.
+    int fewest = unitCount(&system);
+    int most = fewest;
+    for (const UnitSystem* each : systems) {
+        fewest = std::min(fewest, unitCount(each));
+        most = std::max(most, unitCount(each));
+    }
     for (int slot = fewest + 1; slot <= most; ++slot)
         panel.slot(side, slot).visible = slot <= unitCount(&system);
 }
@@ -75,8 +83,10 @@ void showSystemAtPosition(Panel& panel, Side side, Systems systems) {
 void readFrom(Panel& panel, std::span<const Unit> units) {
     for (std::size_t row = 0; row < units.size(); ++row)
         if (panel.slot(Side::Source, static_cast<int>(row) + 1).selected) {
-            panel.baseValue = units[row].source(readNumber(panel.Text1.text()));
+            const NumberReading reading = readNumberPart(panel.Text1.text());
+            panel.baseValue = units[row].source(reading.value);
             panel.calculation.inputRead = true;
+            panel.calculation.inputHint = partialReadHint(panel.Text1.text(), reading);
         }
 }
 

@@ -2,6 +2,7 @@
 #include "document.h"
 
 #include "number_text.h"
+#include "unit_glosses.h"
 
 namespace reference {
 namespace {
@@ -66,6 +67,17 @@ void writeCopied(const SystemReference& system, const Texts& texts, Markup& mark
     markup.paragraph(line + ".");
 }
 
+void writeGlosses(const SystemReference& system, const Texts& texts, Markup& markup) {
+    if (texts.glossLine.empty()) return;
+    std::string glosses;
+    for (const UnitRow& unit : system.units) {
+        const std::string_view english = englishGloss(system.listText, unit.caption);
+        if (english.empty()) continue;
+        glosses += (glosses.empty() ? "" : "; ") + unit.caption + " — " + std::string(english);
+    }
+    if (!glosses.empty()) markup.paragraph(fill(texts.glossLine, "{glosses}", glosses));
+}
+
 } // namespace
 
 void writeReference(const std::vector<CategoryReference>& categories, const Texts& texts, Markup& markup) {
@@ -78,6 +90,7 @@ void writeReference(const std::vector<CategoryReference>& categories, const Text
         for (const SystemReference& system : category.systems) {
             // The temperature scales form one system without a name.
             if (!system.listText.empty()) markup.system(texts.systemHeading(system.listText));
+            writeGlosses(system, texts, markup);
             writeUnits(category, system, texts, markup);
             if (!category.scales) writeWithinSystem(system, words, texts, markup);
             writeCopied(system, texts, markup);

@@ -37,7 +37,8 @@ const Texts polish{
         "polu wyniku: {digits} cyfr znaczących, przecinek dziesiętny. Podpisy jednostek są takie jak w oknie "
         "programu. Między dwoma różnymi systemami program zawsze przelicza przez jednostkę podstawową "
         "kategorii: wpisaną ilość zamienia na nią, a ją na jednostkę docelową, każdy krok w kolejności "
-        "działań z tabeli jednostki.",
+        "działań z tabeli jednostki. Liczba z literą E ma wykładnik potęgi dziesięciu: 6,5E-05 to "
+        "6,5 razy 10 do potęgi −5, czyli 0,000065, a 1E+15 to 10 do potęgi 15.",
     .scalesNote =
         "Skale mają różne zera, więc tabele podają, ile stopni Celsjusza to 0 i 100 na każdej skali, "
         "oraz ile na każdej skali to 0 °C i 100 °C.",
@@ -50,10 +51,11 @@ const Texts polish{
     .basePointOnScale = "{number} {symbol} na skali",
     .throughBaseLine = "W obrębie systemu: przez {base}, jak między systemami.",
     .ownPathLine = "W obrębie systemu: bezpośrednio, w stosunkach całkowitych, bez jednostki podstawowej; "
-                   "program liczy wtedy w jednostce {unit}:",
+                   "program liczy wtedy w jednostkach {unit}:",
     .countedColumn = "1 jednostka w {unit}",
     .copiedLine = "Przepisywane bez czytania (wpisany tekst trafia do pola wyniku bez zmian), gdy ta sama "
                   "jednostka stoi po obu stronach:",
+    .glossLine = "",
     .categoryNames = &measures::Category::polishNames,
 };
 
@@ -73,7 +75,9 @@ const Texts english{
         "the separator of the regional settings). Unit captions are those of the program's window. "
         "Between two different systems the program always converts through the category's base unit: "
         "the quantity typed is turned into it, and it into the target unit, each step in the order of "
-        "operations of the unit's table.",
+        "operations of the unit's table. A number with the letter E is in E notation, the number after "
+        "the E being a power of ten: 6.5E-05 is 6.5 times 10 to the power −5, that is 0.000065, and "
+        "1E+15 is 10 to the power 15.",
     .scalesNote = "The scales have different zeros, so the tables give 0 and 100 of each scale in degrees "
                   "Celsius, and 0 °C and 100 °C on each scale.",
     .baseUnitLine = "Base unit: the {base} ({symbol}).",
@@ -89,6 +93,7 @@ const Texts english{
     .countedColumn = "1 unit in {unit}",
     .copiedLine = "Copied unread (the typed text goes into the result box unchanged) when the same unit "
                   "stands on both sides:",
+    .glossLine = "In English: {glosses}.",
     .categoryNames = &measures::Category::englishNames,
 };
 

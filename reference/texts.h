@@ -42,6 +42,9 @@ struct Texts {
     std::string_view ownPathLine;
     std::string_view countedColumn;
     std::string_view copiedLine;
+    // Before a system's tables, each Polish caption with its English name:
+    // {glosses}. Empty in the program's own language.
+    std::string_view glossLine;
 
     // Which of a registry row's names are in this language.
     measures::ReferenceNames measures::Category::*categoryNames;

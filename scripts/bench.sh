@@ -11,7 +11,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 runs="${1:-40}"
 
-scripts/install-deps.sh libbenchmark-dev libxcb1-dev libxcb-damage0-dev dbus
+scripts/install-deps.sh --tests libbenchmark-dev libxcb1-dev libxcb-damage0-dev dbus
 cmake --preset bench
 cmake --build --preset bench -j "$(nproc)"
 

@@ -8,7 +8,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${1:-60}"
 
-scripts/install-deps.sh clang libclang-rt-14-dev
+scripts/install-deps.sh --tests clang libclang-rt-14-dev
 cmake --preset fuzz
 cmake --build --preset fuzz -j "$(nproc)"
 fuzzers=(read_number_fuzzer format_number_fuzzer calculation_fuzzer)

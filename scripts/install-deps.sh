@@ -1,18 +1,25 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Installs from Debian's packages what building, running and testing need.
-# Usage: scripts/install-deps.sh [extra packages...]  (as root, or through sudo)
+# Installs from Debian's packages what building and running need, and with
+# --tests what the tests, the package checks and the other scripts need too.
+# Usage: scripts/install-deps.sh [--tests] [extra packages...]  (as root, or through sudo)
 set -euo pipefail
 
 packages=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev libgl-dev qt6-translations-l10n librsvg2-bin
-  libgtest-dev googletest
-  fonts-dejavu-core xvfb xauth xdotool desktop-file-utils dpkg-dev
-  lintian appstream
-  at-spi2-core dbus python3-gi gir1.2-atspi-2.0
-  "$@"
+  fonts-dejavu-core xvfb xauth
 )
+test_packages=(
+  libgtest-dev googletest
+  xdotool desktop-file-utils dpkg-dev lintian appstream
+  at-spi2-core dbus python3-gi gir1.2-atspi-2.0
+)
+if [ "${1:-}" = "--tests" ]; then
+  shift
+  packages+=("${test_packages[@]}")
+fi
+packages+=("$@")
 
 missing=()
 for package in "${packages[@]}"; do

@@ -9,7 +9,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-scripts/install-deps.sh
+scripts/install-deps.sh --tests
 
 # The package preset takes its compiler and linker flags from these.
 export DEB_BUILD_MAINT_OPTIONS=hardening=+all

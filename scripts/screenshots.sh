@@ -12,7 +12,7 @@ out="$(realpath -m "${1:-/tmp/merotron-screens}")"
 cd "$(dirname "$0")/.."
 
 # Installs what is missing, the virtual X server (xvfb, xauth) among it.
-scripts/install-deps.sh
+scripts/install-deps.sh --tests
 
 cmake --preset screenshots
 cmake --build --preset screenshots -j "$(nproc)"

@@ -21,7 +21,7 @@ phase_done() {
   phase_started=$SECONDS
 }
 
-scripts/install-deps.sh g++-mingw-w64-x86-64-posix wine wine64 fonts-wine nsis \
+scripts/install-deps.sh --tests g++-mingw-w64-x86-64-posix wine wine64 fonts-wine nsis \
   dpkg-dev perl python3 xz-utils xclip locales
 phase_done "packages"
 

@@ -11,7 +11,9 @@
 #include "frame_accessible.h"
 #include "frm_about.h"
 #include "input_box.h"
+#include "input_hint.h"
 #include "layout_scale.h"
+#include "legible_style.h"
 #include "menu_bar.h"
 #include "separator_line.h"
 
@@ -40,6 +42,7 @@ Form1::Form1(QWidget* parent)
                               Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                               Qt::WindowCloseButtonHint),
       scale_(mainWindowScale()) {
+    useLegibleStyleInDarkColours();
     endProgram = [] { QCoreApplication::exit(0); };
     setObjectName("Form1");
     setWindowTitle("Form1");
@@ -266,6 +269,8 @@ bool Form1::event(QEvent* event) {
     // is out: on X11, setting it converts every size for the window manager
     // inside show(), which would hold back the first pixels.
     if (event->type() == QEvent::Paint && !iconSet_) QTimer::singleShot(0, this, &Form1::setIconOnce);
+    // The desktop may turn to dark colours while the program runs.
+    if (event->type() == QEvent::ApplicationPaletteChange) useLegibleStyleInDarkColours();
     const bool handled = QMainWindow::event(event);
     // Styles draw the focus only once the keyboard has moved it, and showing
     // a window forgets that it has: show it in Combo1 from the first frame,
@@ -346,6 +351,7 @@ void Form1::render() {
         Text2->setText(fromModel(panel.Text2.text()));
         shownText2_ = panel.Text2.revision();
     }
+    showInputHint(Text1, panel.calculation.inputHint);
     for (std::size_t i = 0; i < mnuMiaraM.size(); ++i)
         mnuMiaraM[i]->setChecked(model_.measureChecked[i]);
     rendering_ = false;

@@ -4,7 +4,8 @@
 // spaces, tabs and line feeds, then take the longest decimal number at the
 // start (sign, digits with at most one full stop, an exponent only if a digit
 // follows it). Texts starting with '&' are whole numbers, checked against a
-// digit-by-digit reading of their own.
+// digit-by-digit reading of their own. readNumberPart gives the same value
+// and says it read exactly that prefix.
 #include "number_text.h"
 
 #include <cerrno>
@@ -94,11 +95,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const double got = measures::readNumber(text);
 
     const std::string kept = withoutWhiteSpace(text);
+    const measures::NumberReading reading = measures::readNumberPart(text);
+    if (!sameDouble(reading.value, got)) fail(text, reading.value, got);
+    if (reading.keptLength != kept.size() || reading.readLength > kept.size()) {
+        std::fprintf(stderr, "readNumberPart(\"%s\") read %zu of %zu\n", text.c_str(), reading.readLength,
+                     reading.keptLength);
+        std::abort();
+    }
     double expected = 0;
     if (!kept.empty() && kept[0] == '&') {
         expected = wholeNumber(kept.substr(1));
     } else {
         const std::string prefix = decimalPrefix(kept);
+        if (reading.readLength != prefix.size()) {
+            std::fprintf(stderr, "readNumberPart(\"%s\") read %zu, the number is %zu long\n", text.c_str(),
+                         reading.readLength, prefix.size());
+            std::abort();
+        }
         if (!prefix.empty()) {
             // strtod gives ±HUGE_VAL (an infinity) beyond the range and the
             // nearest subnormal or a signed zero below it.

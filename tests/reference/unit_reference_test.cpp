@@ -217,6 +217,35 @@ TEST_P(UnitReference, ListsExactlyThePairsCopiedUnread) {
 INSTANTIATE_TEST_SUITE_P(Generated, UnitReference, testing::ValuesIn(documents),
                          [](const testing::TestParamInfo<Document>& info) { return info.param.name; });
 
+// The English page names each Polish caption in English under its own
+// system, where the same caption can mean another unit; the Polish page
+// keeps its captions unglossed.
+TEST(EnglishReference, GlossesCaptionsUnderTheirSystem) {
+    const std::string english = readFile(REFERENCE_DIR "/units.en.md");
+    const struct {
+        const char* system;
+        const char* gloss;
+    } glossed[] = {
+        {"### polskie (Polish)",     "łokcie — Polish ells" },
+        {"### rosyjskie (Russian)",  "pudy — poods"          },
+        {"### polskie (Polish)",     "funty — Polish pounds" },
+        {"### rosyjskie (Russian)",  "funty — Russian pounds"},
+        {"### angielskie (English)", "funty (lbs) — pounds"  },
+    };
+    for (const auto& c : glossed) {
+        // The gloss stands after the system's heading and before the next one.
+        bool found = false;
+        for (std::size_t at = english.find(c.system); at != std::string::npos && !found;
+             at = english.find(c.system, at + 1)) {
+            const std::size_t next = english.find("\n### ", at + 1);
+            found = english.substr(at, next - at).find(c.gloss) != std::string::npos;
+        }
+        EXPECT_TRUE(found) << c.system << ": " << c.gloss;
+    }
+    EXPECT_NE(english.find("E notation"), std::string::npos);
+    EXPECT_EQ(readFile(REFERENCE_DIR "/units.pl.md").find(" — "), std::string::npos);
+}
+
 // Each manual page carries its language's section whole.
 TEST(ManualPages, CarryTheUnitReference) {
     const struct {

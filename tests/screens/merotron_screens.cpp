@@ -8,6 +8,7 @@
 //
 // Usage: merotron_screens <folder> [font factor, e.g. 1.25] [light|dark]
 
+#include "dark_scheme.h"
 #include "form1.h"
 #include "number_text.h"
 #include <QLineEdit>
@@ -43,28 +44,6 @@ constexpr const char* longInput = "-1234567.89012345678E-300";
 QString decimal(double value) { return QString::fromStdString(measures::formatNumber(value, ".")); }
 
 void say(const QString& line) { std::fputs(qPrintable(line + '\n'), stdout); }
-
-// The colours of a dark desktop scheme, as a platform theme would hand them
-// to the toolkit: light text on dark grey, the shades around the button
-// colour, a blue selection.
-QPalette darkScheme() {
-    const QColor window(0x35, 0x35, 0x35), text(0xe8, 0xe8, 0xe8), muted(0x7f, 0x7f, 0x7f);
-    QPalette palette(window, window);
-    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-        const bool disabled = group == QPalette::Disabled;
-        palette.setColor(group, QPalette::WindowText, disabled ? muted : text);
-        palette.setColor(group, QPalette::Text, disabled ? muted : text);
-        palette.setColor(group, QPalette::ButtonText, disabled ? muted : text);
-        palette.setColor(group, QPalette::Base, QColor(0x23, 0x23, 0x23));
-        palette.setColor(group, QPalette::AlternateBase, QColor(0x2c, 0x2c, 0x2c));
-        palette.setColor(group, QPalette::Highlight, QColor(0x2a, 0x82, 0xda));
-        palette.setColor(group, QPalette::HighlightedText, Qt::white);
-        palette.setColor(group, QPalette::ToolTipBase, QColor(0x23, 0x23, 0x23));
-        palette.setColor(group, QPalette::ToolTipText, text);
-        palette.setColor(group, QPalette::PlaceholderText, muted);
-    }
-    return palette;
-}
 
 class Camera {
   public:

@@ -172,6 +172,27 @@ def a_text_too_long_is_refused_and_said(application):
     ]
 
 
+def the_input_box_describes_a_partial_read(application):
+    """Mass, funty to kilogramy: 2,5 is read as 2, and the input box says so
+    in its description; a fresh input takes the description away."""
+    nodes = fresh_nodes(application)
+    text1 = find(nodes, "text", "Wartość do przeliczenia")
+    button = find(nodes, "push button", "Obliczenia")
+    Atspi.EditableText.set_text_contents(text1, "2,5")
+    do_action(button, "Press")
+    application.clear_cache()
+    partial = text1.get_description()
+    Atspi.EditableText.set_text_contents(text1, "2.5")
+    do_action(button, "Press")
+    application.clear_cache()
+    whole = text1.get_description()
+    hint = "Odczytano: 2 (separatorem dziesiętnym jest kropka)"
+    return [
+        (partial == hint, f"2,5 is described as read in part: {partial!r}"),
+        (whole == "", f"2.5, read whole, has no description: {whole!r}"),
+    ]
+
+
 def main():
     environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
     program = subprocess.Popen([sys.argv[1]], env=environment)
@@ -182,7 +203,8 @@ def main():
             print("FAIL: the program does not appear in the accessibility tree")
             return 1
         for check in (tree_is_announced, hidden_slots_are_not_heard, a_hidden_slot_cannot_be_toggled,
-                      the_result_box_takes_no_text, a_text_too_long_is_refused_and_said):
+                      the_result_box_takes_no_text, a_text_too_long_is_refused_and_said,
+                      the_input_box_describes_a_partial_read):
             try:
                 results += check(application)
             except (StopIteration, IndexError, GLib.Error) as error:

@@ -4,6 +4,7 @@
 // and the icon once the window shows.
 #include "artwork.h"
 #include "category.h"
+#include "contrast_ratio.h"
 #include "window_driver.h"
 
 #include <QColor>
@@ -42,21 +43,6 @@ QStringList pictureNames() {
         names << QString::fromUtf8(category.picture.art.data(),
                                    static_cast<qsizetype>(category.picture.art.size()));
     return names;
-}
-
-// Relative luminance and contrast ratio as the accessibility guidelines
-// define them for sRGB colours.
-double luminance(QRgb colour) {
-    auto linear = [](int channel) {
-        const double value = channel / 255.0;
-        return value <= 0.03928 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * linear(qRed(colour)) + 0.7152 * linear(qGreen(colour)) + 0.0722 * linear(qBlue(colour));
-}
-
-double contrast(QRgb a, QRgb b) {
-    const double la = luminance(a), lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
 bool opaque(const QImage& art, int x, int y) {
