@@ -74,6 +74,7 @@ void writeState(JsonWriter& json, const measures::MainForm& model) {
     json.key("text1").value(panel.Text1.text());
     json.key("text1Revision").value(static_cast<int>(panel.Text1.revision()));
     json.key("text2").value(panel.Text2.text());
+    json.key("inputHint").value(panel.calculation.inputHint);
     json.endObject();
 }
 

@@ -36,11 +36,12 @@ function calculate() {
   showResult();
 }
 
-// After a calculation: the result, read out to screen readers as well.
+// After a calculation: the result, read out to screen readers as well, and
+// with it what was read of the input when only part of it was.
 function showResult() {
   render();
-  const { text2 } = bridge.state();
-  status.textContent = text2 ? `${design.names.Text2}: ${text2}` : '';
+  const { text2, inputHint } = bridge.state();
+  status.textContent = [text2 && `${design.names.Text2}: ${text2}`, inputHint].filter(Boolean).join('. ');
 }
 
 function menuAction(item, position) {
@@ -110,16 +111,32 @@ function buildSlots(side) {
   });
 }
 
-function buildTextBox(name) {
+function buildTextBox(name, properties = {}) {
   const box = element('input', {
     id: name,
     type: 'text',
     autocomplete: 'off',
     spellcheck: false,
     'aria-label': design.names[name],
+    ...properties,
   });
   controls[name] = box;
   return place(box, design.textBox);
+}
+
+// The input box's hint, when a calculation read only part of the input: its
+// tool tip, and its description for screen readers. The description's
+// element stays hidden, so that it is not read again as text of the page.
+function buildInputBox() {
+  controls.Text1Hint = element('span', { id: 'Text1Hint', hidden: true });
+  return [buildTextBox('Text1', { 'aria-describedby': 'Text1Hint' }), controls.Text1Hint];
+}
+
+function renderInputHint(hint) {
+  if (controls.Text1Hint.textContent === hint) return;
+  controls.Text1Hint.textContent = hint;
+  if (hint) controls.Text1.title = hint;
+  else controls.Text1.removeAttribute('title');
 }
 
 function buildFrame(side) {
@@ -127,7 +144,7 @@ function buildFrame(side) {
   const fieldset = element('fieldset', { id: side ? 'Frame2' : 'Frame1' }, element('legend', {}, frame.title));
   // Children in the desktop's focus order: list, slots, box on the source
   // side; box, list, slots on the target side.
-  if (side === 0) fieldset.append(buildList(0), ...buildSlots(0), buildTextBox('Text1'));
+  if (side === 0) fieldset.append(buildList(0), ...buildSlots(0), ...buildInputBox());
   else fieldset.append(buildTextBox('Text2'), buildList(1), ...buildSlots(1));
   return place(fieldset, frame.box);
 }
@@ -189,6 +206,7 @@ function render() {
     shownText1 = state.text1Revision;
   }
   controls.Text2.value = state.text2;
+  renderInputHint(state.inputHint);
 }
 
 // ---- Fitting the captions ----------------------------------------------------

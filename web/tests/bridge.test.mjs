@@ -65,6 +65,32 @@ test('an edit of the input empties the result; a paste is read as it stands', as
   assert.equal(bridge.state().text2, '');
 });
 
+test('a calculation that reads only part of the input says what it read; an edit clears it', async () => {
+  // The result is the one for what was read: 1 funt is 0,405504 kg.
+  const cases = [
+    ['a decimal comma, typed', { typed: '2,5' }, '0,811008', 'Odczytano: 2 (separatorem dziesiętnym jest kropka)'],
+    ['a letter after the number', { pasted: '1.5E3x' }, '608,256', 'Odczytano: 1.5E3'],
+    ['a small e, pasted, is read whole', { pasted: '1e5' }, '40550,4', ''],
+    ['an empty box is 0', { typed: '' }, '0', ''],
+    ['a typographic minus', { pasted: '\u221240' }, '0', 'Nie odczytano liczby, przyjęto 0 (minusem jest tylko znak „-”)'],
+    ['a pasted hyphen-minus is read whole', { pasted: '-40' }, '-16,22016', ''],
+  ];
+  for (const [name, { typed, pasted }, result, hint] of cases) {
+    const bridge = await loaded();
+    bridge.setInput(pasted ?? bridge.type(typed));
+    bridge.type('\r');
+    const state = bridge.state();
+    assert.deepEqual([state.text2, state.inputHint], [result, hint], name);
+  }
+
+  const bridge = await loaded();
+  bridge.setInput('2,5');
+  bridge.type('\r');
+  assert.notEqual(bridge.state().inputHint, '');
+  bridge.setInput('2,');
+  assert.equal(bridge.state().inputHint, '', 'an edit clears the hint');
+});
+
 test('menu choices, list picks and slot picks reach the category', async () => {
   const bridge = await loaded('.');
   bridge.chooseMeasure(5);

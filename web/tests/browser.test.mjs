@@ -101,6 +101,35 @@ describe('the input box', () => {
     await context.close();
   });
 
+  test('a partly read input: tool tip, description and live region say what was read; an edit clears them', async () => {
+    const { context, page } = await open({ locale: 'pl-PL' });
+    const hint = 'Odczytano: 2 (separatorem dziesiętnym jest kropka)';
+    const session = await context.newCDPSession(page);
+    // The box's tool tip, and its description as the browser hands it to screen readers.
+    const shown = async () => {
+      const { root } = await session.send('DOM.getDocument');
+      const { nodeId } = await session.send('DOM.querySelector', { nodeId: root.nodeId, selector: '#Text1' });
+      const { nodes } = await session.send('Accessibility.getPartialAXTree', { nodeId, fetchRelatives: false });
+      return [await page.locator('#Text1').getAttribute('title'), nodes[0].description?.value ?? ''];
+    };
+    const announced = () => page.locator('#status').textContent();
+
+    assert.equal(await typeAndCalculate(page, '2,5'), '0,811008', 'the result is the one for 2');
+    assert.deepEqual(await shown(), [hint, hint]);
+    assert.equal(await announced(), `Wynik przeliczenia: 0,811008. ${hint}`);
+    const tree = await page.locator('#Form1').ariaSnapshot();
+    assert.ok(!tree.includes(hint), `the hint is not also text of the page:\n${tree}`);
+
+    await page.keyboard.press('Backspace');
+    assert.deepEqual(await shown(), [null, ''], 'an edit clears the hint');
+    await page.keyboard.press('Control+A');
+    await page.keyboard.type('2.5');
+    await page.keyboard.press('Enter');
+    assert.deepEqual(await shown(), [null, ''], 'no hint when the whole input was read');
+    assert.equal(await announced(), 'Wynik przeliczenia: 1,01376');
+    await context.close();
+  });
+
   test('a paste is not filtered and reads as the text-to-number rule reads it', async () => {
     const { context, page } = await open({ locale: 'en-US', permissions: ['clipboard-read', 'clipboard-write'] });
     await page.evaluate(() => navigator.clipboard.writeText('-3 kg'));
