@@ -105,7 +105,9 @@ void Form1::buildTextBoxes() {
     Text1->setAccessibleName(fromModel(form1::inputBoxName));
     Text1->keyPress = [this](int& keyAscii) {
         // Enter calculates: the result takes the separator of this moment.
-        model_.panel.decimalSeparator = currentDecimalSeparator();
+        // Every other character only types, and the settings are not read
+        // for it (an input method's text passes here a character at a time).
+        if (keyAscii == '\r') model_.panel.decimalSeparator = currentDecimalSeparator();
         model_.Text1_KeyPress(keyAscii);
         render();
     };
