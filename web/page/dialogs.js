@@ -11,12 +11,6 @@ function dialog(id, label, ...children) {
   return node;
 }
 
-// A closed dialog gives the focus back to the control that had it.
-function returnFocusOnClose(node) {
-  const focusBefore = document.activeElement;
-  node.addEventListener('close', () => focusBefore?.focus?.(), { once: true });
-}
-
 let aboutDialog;
 
 export function showAbout(about) {
@@ -53,7 +47,7 @@ export function showAbout(about) {
       ),
     );
   }
-  returnFocusOnClose(aboutDialog);
+  // A modal dialog, once closed, gives the focus back to the control that had it.
   aboutDialog.showModal();
   aboutDialog.querySelector('#cmdOK').focus();
 }
@@ -92,7 +86,6 @@ export function askExit(question, onYes) {
     });
   }
   exitDialog.onYes = onYes;
-  returnFocusOnClose(exitDialog);
   exitDialog.showModal();
   exitDialog.querySelector('#exitYes').focus();
 }

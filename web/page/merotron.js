@@ -39,8 +39,7 @@ function calculate() {
 // After a calculation: the result, read out to screen readers as well, and
 // with it what was read of the input when only part of it was.
 function showResult() {
-  render();
-  const { text2, inputHint } = bridge.state();
+  const { text2, inputHint } = render();
   status.textContent = [text2 && `${design.names.Text2}: ${text2}`, inputHint].filter(Boolean).join('. ');
 }
 
@@ -170,8 +169,9 @@ function buildWindow() {
     bridge,
     () => {
       // The box already shows the text: it is not set again from the model.
-      shownText1 = bridge.state().text1Revision;
-      render();
+      const state = bridge.state();
+      shownText1 = state.text1Revision;
+      render(state);
     },
     showResult,
   );
@@ -186,8 +186,8 @@ function renderList(list, model) {
   list.selectedIndex = model.position;
 }
 
-function render() {
-  const state = bridge.state();
+// Returns the state it drew, for callers that need more of it.
+function render(state = bridge.state()) {
   document.title = state.caption;
   state.checked.forEach((checked, index) =>
     controls[`mnuMiaraM${index + 1}`].setAttribute('aria-checked', String(checked)),
@@ -207,6 +207,7 @@ function render() {
   }
   controls.Text2.value = state.text2;
   renderInputHint(state.inputHint);
+  return state;
 }
 
 // ---- Fitting the captions ----------------------------------------------------

@@ -201,6 +201,7 @@ describe('menus and dialogs', () => {
     await page.click('#sysInfoOK');
     await page.click('#cmdOK');
     assert.equal(await about.isVisible(), false);
+    assert.equal(await page.evaluate(() => document.activeElement.id), 'Combo1', 'the focus is back where it was');
     await context.close();
   });
 
