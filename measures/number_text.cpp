@@ -12,7 +12,7 @@ namespace {
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
-bool isDroppedWhiteSpace(char c) { return c == ' ' || c == '\t' || c == '\n'; }
+bool isDroppedWhiteSpace(char c) { return droppedWhiteSpace.find(c) != std::string_view::npos; }
 
 std::string withoutWhiteSpace(std::string_view text) {
     std::string kept;
