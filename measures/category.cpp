@@ -7,7 +7,6 @@
 #include "powierzchnia.h"
 #include "temperatura.h"
 
-
 #include <algorithm>
 #include <array>
 

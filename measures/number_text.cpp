@@ -12,7 +12,7 @@ namespace {
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
-bool isDroppedWhiteSpace(char c) { return c == ' ' || c == '\t' || c == '\n'; }
+bool isDroppedWhiteSpace(char c) { return droppedWhiteSpace.find(c) != std::string_view::npos; }
 
 std::string withoutWhiteSpace(std::string_view text) {
     std::string kept;
@@ -110,25 +110,20 @@ Prefix readPrefix(std::string_view kept) {
     return {negative ? -value : value, static_cast<std::size_t>(end - kept.data())};
 }
 
-// Typed input never holds white space: only a paste that does is copied.
-template <typename Use> auto withWhiteSpaceDropped(std::string_view text, Use use) {
-    if (std::none_of(text.begin(), text.end(), [](char c) { return isDroppedWhiteSpace(c); }))
-        return use(text);
-    const std::string kept = withoutWhiteSpace(text);
-    return use(std::string_view(kept));
-}
-
 } // namespace
 
-double readNumber(std::string_view text) {
-    return withWhiteSpaceDropped(text, [](std::string_view kept) { return readPrefix(kept).value; });
-}
+double readNumber(std::string_view text) { return readNumberPart(text).value; }
 
 NumberReading readNumberPart(std::string_view text) {
-    return withWhiteSpaceDropped(text, [](std::string_view kept) {
-        const Prefix prefix = readPrefix(kept);
-        return NumberReading{prefix.value, prefix.length, kept.size()};
-    });
+    // Typed input never holds white space: only a paste that does is copied.
+    std::string kept;
+    std::string_view rest = text;
+    if (std::any_of(text.begin(), text.end(), [](char c) { return isDroppedWhiteSpace(c); })) {
+        kept = withoutWhiteSpace(text);
+        rest = kept;
+    }
+    const Prefix prefix = readPrefix(rest);
+    return {prefix.value, prefix.length, rest.size()};
 }
 
 std::string formatNumber(double value, std::string_view decimalSeparator) {

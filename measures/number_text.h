@@ -9,6 +9,9 @@ namespace measures {
 // How many significant digits a result is written with.
 inline constexpr int significantDigits = 15;
 
+// The white space that reading drops from a text before it reads a number.
+inline constexpr std::string_view droppedWhiteSpace = " \t\n";
+
 // What the result box shows for a number beyond the double range.
 inline constexpr std::string_view outOfRangeText = "poza zakresem";
 

@@ -22,12 +22,12 @@ Split splitAtReading(std::string_view input, std::size_t readLength) {
     std::size_t at = 0;
     for (; at < input.size() && kept < readLength; ++at) {
         const char c = input[at];
-        if (c == ' ' || c == '\t' || c == '\n') continue;
+        if (droppedWhiteSpace.find(c) != std::string_view::npos) continue;
         if (kept < shownReadLength) split.read += c;
         ++kept;
     }
     if (readLength > shownReadLength) split.read += "…";
-    const std::size_t next = input.find_first_not_of(" \t\n", at);
+    const std::size_t next = input.find_first_not_of(droppedWhiteSpace, at);
     split.unread = next == std::string_view::npos ? std::string_view() : input.substr(next);
     return split;
 }
