@@ -22,7 +22,7 @@ phase_done() {
 }
 
 scripts/install-deps.sh --tests g++-mingw-w64-x86-64-posix wine wine64 fonts-wine nsis \
-  dpkg-dev perl python3 xz-utils xclip locales
+  dpkg-dev perl python3 xz-utils xclip locales netpbm
 phase_done "packages"
 
 # What the windows preset builds against: the static Qt, and the host Qt's

@@ -131,6 +131,11 @@ state() {
   entry_of HKLM
   entry_of HKCU
 }
+# Fails unless the state is still the one saved in the file; the message
+# names what changed it.
+unchanged_since() {
+  state | diff "$1" - >"$work/state-changed" || fail "$2 changed: $(cat "$work/state-changed")"
+}
 
 files_before="$work/files-before"
 snapshot >"$files_before"
@@ -230,11 +235,10 @@ pass "the separator follows the regional settings while the program runs: 2.0275
 # While the program runs, neither an upgrade nor an uninstall touches anything.
 state >"$work/state-running"
 expect_exit 3 'C:\installer-check\setup.exe /S'
-state | diff "$work/state-running" - >"$work/state-changed" || fail "an upgrade while running changed: $(cat "$work/state-changed")"
+unchanged_since "$work/state-running" "an upgrade while running"
 # Run in place (_?=), the uninstaller's own exit code is the command's.
 expect_exit 3 '"C:\Program Files\Merotron\uninstall.exe" /S _?=C:\Program Files\Merotron'
-state | diff "$work/state-running" - >"$work/state-changed" ||
-  fail "an uninstall while running changed: $(cat "$work/state-changed")"
+unchanged_since "$work/state-running" "an uninstall while running"
 pass "while the program runs, a silent upgrade and uninstall end with exit code 3 and change nothing"
 
 keys F1
@@ -283,7 +287,7 @@ pass "the same version again repairs the installation"
 # An older version is refused and changes nothing.
 state >"$work/state-installed"
 expect_exit 4 'C:\installer-check\older-setup.exe /S'
-state | diff "$work/state-installed" - >"$work/state-changed" || fail "a downgrade changed: $(cat "$work/state-changed")"
+unchanged_since "$work/state-installed" "a downgrade"
 pass "a downgrade to $(version_of "$older_installer") is refused with exit code 4 and changes nothing"
 
 # What cannot be written or moved leaves the installation as it was, and the
@@ -295,15 +299,13 @@ for blocker in '~merotron-new' '~merotron-old'; do
   touch "$install_dir/$blocker"
   state >"$work/state-blocked"
   expect_exit 2 'C:\installer-check\newer-setup.exe /S'
-  state | diff "$work/state-blocked" - >"$work/state-changed" ||
-    fail "an upgrade stopped by $blocker changed: $(cat "$work/state-changed")"
+  unchanged_since "$work/state-blocked" "an upgrade stopped by $blocker"
   rm "$install_dir/$blocker"
 done
 touch "$install_dir/~merotron-old"
 state >"$work/state-blocked"
 expect_exit 2 '"C:\Program Files\Merotron\uninstall.exe" /S _?=C:\Program Files\Merotron'
-state | diff "$work/state-blocked" - >"$work/state-changed" ||
-  fail "an uninstall that could not move the files changed: $(cat "$work/state-changed")"
+unchanged_since "$work/state-blocked" "an uninstall that could not move the files"
 rm "$install_dir/~merotron-old"
 pass "an upgrade that cannot write or swap its files, and an uninstall that cannot move them, end with exit code 2 and change nothing"
 
@@ -342,8 +344,7 @@ keys Escape
 status=0
 wait "$installer_pid" || status=$?
 [ "$status" = 3 ] || fail "Anuluj ended the installer with exit code $status, not 3"
-state | diff "$work/state-running" - >"$work/state-changed" ||
-  fail "the installer cancelled while the program runs changed: $(cat "$work/state-changed")"
+unchanged_since "$work/state-running" "the installer cancelled while the program runs"
 gui_installer
 # The started program took the focus, which wine gives back to no window
 # without a window manager: the program is ended from outside.
@@ -364,8 +365,7 @@ keys Return
 status=0
 wait "$installer_pid" || status=$?
 [ "$status" = 1 ] || fail "Anuluj on the first page ended the installer with exit code $status, not 1"
-state | diff "$work/state-running" - >"$work/state-changed" ||
-  fail "the installer cancelled on its first page changed: $(cat "$work/state-changed")"
+unchanged_since "$work/state-running" "the installer cancelled on its first page"
 pass "with its window, the installer asks to close the program: Anuluj ends it (exit code 3), Ponów próbę goes on once it is closed"
 wineserver --wait
 wine reg delete 'HKLM\SOFTWARE\Microsoft\Shared Tools\MSINFO' /f >/dev/null 2>&1

@@ -230,6 +230,9 @@ FunctionEnd
 !insertmacro REMOVE_CREATED_FOLDERS ""
 !insertmacro REMOVE_CREATED_FOLDERS "un."
 
+!macro WRITE_NEW FILE
+  File "/oname=$INSTDIR\${NEW_FILES}\${FILE}" "${STAGE}\${FILE}"
+!macroend
 !macro MOVE_OLD_ASIDE FILE
   ${If} ${FileExists} "$INSTDIR\${FILE}"
     Rename "$INSTDIR\${FILE}" "$INSTDIR\${OLD_FILES}\${FILE}"
@@ -283,14 +286,8 @@ Section "Merotron"
   ; 1. The new files, beside the old ones. A file that cannot be written
   ;    offers Retry and Cancel; Cancel ends in .onInstFailed.
   ClearErrors
-  SetOutPath "$INSTDIR\${NEW_FILES}"
-  File "${STAGE}\merotron.exe"
-  File "${STAGE}\LICENSE.txt"
-  SetOutPath "$INSTDIR\${NEW_FILES}\licenses\Qt"
-  File "${STAGE}\licenses\Qt\LGPL-3.0-only.txt"
-  File "${STAGE}\licenses\Qt\GPL-2.0-only.txt"
-  File "${STAGE}\licenses\Qt\GPL-3.0-only.txt"
-  File "${STAGE}\licenses\Qt\copyright.txt"
+  CreateDirectory "$INSTDIR\${NEW_FILES}\licenses\Qt"
+  !insertmacro FOR_EACH_PROGRAM_FILE WRITE_NEW
   WriteUninstaller "$INSTDIR\${NEW_FILES}\uninstall.exe"
   SetOutPath "$INSTDIR"
   ${If} ${Errors}
@@ -379,11 +376,6 @@ Function un.onInit
   Call un.RefuseWhileRunning
 FunctionEnd
 
-!macro UN_MOVE_ASIDE FILE
-  ${If} ${FileExists} "$INSTDIR\${FILE}"
-    Rename "$INSTDIR\${FILE}" "$INSTDIR\${OLD_FILES}\${FILE}"
-  ${EndIf}
-!macroend
 !macro UN_PUT_BACK FILE
   ${If} ${FileExists} "$INSTDIR\${OLD_FILES}\${FILE}"
     Rename "$INSTDIR\${OLD_FILES}\${FILE}" "$INSTDIR\${FILE}"
@@ -398,7 +390,7 @@ Section "Uninstall"
   RMDir /r "$INSTDIR\${OLD_FILES}"
   ClearErrors
   CreateDirectory "$INSTDIR\${OLD_FILES}\licenses\Qt"
-  !insertmacro FOR_EACH_PROGRAM_FILE UN_MOVE_ASIDE
+  !insertmacro FOR_EACH_PROGRAM_FILE MOVE_OLD_ASIDE
   StrCpy $Failed ""
   ${If} ${Errors}
     StrCpy $Failed "yes"
