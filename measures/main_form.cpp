@@ -72,4 +72,19 @@ void MainForm::Text1_KeyPress(int& KeyAscii) {
     if (KeyAscii == enterKey) Command1_Click();
 }
 
+std::u16string MainForm::filterTyped(std::u16string_view typed) {
+    std::u16string kept;
+    for (std::size_t index = 0; index < typed.size();) {
+        const std::size_t start = index;
+        int keyAscii = typed[index++];
+        // A surrogate pair is one character.
+        if (keyAscii >= 0xD800 && keyAscii <= 0xDBFF && index < typed.size() && typed[index] >= 0xDC00 &&
+            typed[index] <= 0xDFFF)
+            keyAscii = 0x10000 + ((keyAscii - 0xD800) << 10) + (typed[index++] - 0xDC00);
+        Text1_KeyPress(keyAscii);
+        if (keyAscii != 0 && keyAscii != enterKey) kept.append(typed.substr(start, index - start));
+    }
+    return kept;
+}
+
 } // namespace measures

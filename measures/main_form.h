@@ -3,6 +3,8 @@
 
 #include "panel.h"
 
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace measures {
@@ -38,6 +40,12 @@ class MainForm {
     // The key filter of the input box: KeyAscii becomes 0 for a character to
     // discard; Enter (13) passes and runs the calculate command.
     void Text1_KeyPress(int& KeyAscii);
+
+    // Typed text (a key's characters, an input method's commit) as the
+    // filter sees it: each character in turn, as its code point, so that
+    // every character beyond ASCII is discarded. Returns what passes, to be
+    // inserted; an Enter calculates and inserts nothing.
+    std::u16string filterTyped(std::u16string_view typed);
 };
 
 } // namespace measures

@@ -1,0 +1,69 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "text_edit.h"
+
+#include "panel.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace measures {
+namespace {
+
+bool isHighSurrogate(char16_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
+bool isLowSurrogate(char16_t unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
+
+// Whether `position` falls between the two halves of a pair.
+bool splitsPair(std::u16string_view text, std::size_t position) {
+    return position > 0 && position < text.size() && isHighSurrogate(text[position - 1]) &&
+           isLowSurrogate(text[position]);
+}
+
+} // namespace
+
+bool insertionFits(std::size_t length, std::size_t replaced, std::size_t inserted) {
+    const std::size_t kept = length - std::min(replaced, length);
+    return inserted <= static_cast<std::size_t>(textBoxMaxLength) &&
+           kept <= static_cast<std::size_t>(textBoxMaxLength) - inserted;
+}
+
+std::size_t characterBoundary(std::u16string_view text, std::size_t position) {
+    position = std::min(position, text.size());
+    return splitsPair(text, position) ? position - 1 : position;
+}
+
+TextRange wholeCharacters(std::u16string_view text, TextRange range) {
+    if (range.start > range.end) std::swap(range.start, range.end);
+    // An empty range is a place to insert at: it replaces nothing.
+    if (range.start == range.end)
+        return {characterBoundary(text, range.start), characterBoundary(text, range.end)};
+    range.start = characterBoundary(text, range.start);
+    range.end = std::min(range.end, text.size());
+    if (splitsPair(text, range.end)) ++range.end;
+    return range;
+}
+
+std::u16string_view wholeCharacterPrefix(std::u16string_view text, std::size_t length) {
+    length = std::min(length, text.size());
+    return text.substr(0, splitsPair(text, length) ? length - 1 : length);
+}
+
+bool hasLoneSurrogate(std::u16string_view text) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (isHighSurrogate(text[i]) && i + 1 < text.size() && isLowSurrogate(text[i + 1]))
+            ++i;
+        else if (isHighSurrogate(text[i]) || isLowSurrogate(text[i]))
+            return true;
+    }
+    return false;
+}
+
+InsertionVerdict judgeInsertion(std::u16string_view text, TextRange replaced, std::u16string_view inserted) {
+    InsertionVerdict verdict{wholeCharacters(text, replaced)};
+    if (!insertionFits(text.size(), verdict.replaced.length(), inserted.size()))
+        verdict.outcome = Insertion::TooLong;
+    else if (hasLoneSurrogate(inserted))
+        verdict.outcome = Insertion::HalfCharacter;
+    return verdict;
+}
+
+} // namespace measures
