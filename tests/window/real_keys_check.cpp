@@ -9,6 +9,7 @@
 
 #include <QClipboard>
 #include <QInputMethodEvent>
+#include <QMenu>
 #include <QProcess>
 
 // The text of every key press the input box receives, and what input
@@ -42,6 +43,8 @@ class RealKeysCheck : public QObject {
     void measureShortcutsSwitchCategory();
     void aDeadKeyAndALetterReachTheFilterAsOne();
     void middleClickPastesTheSelectionThatFits();
+    void everyPasteReadsAChangingOwnerOnce_data();
+    void everyPasteReadsAChangingOwnerOnce();
 
   private:
     void send(const QStringList& arguments);
@@ -200,6 +203,71 @@ void RealKeysCheck::middleClickPastesTheSelectionThatFits() {
     QApplication::clipboard()->setText("-3", QClipboard::Selection);
     middleClick();
     QCOMPARE(input->text(), QString("5-3"));
+}
+
+// Another program owns the clipboard or the selection and answers its first
+// read with five 2s, every later one with 40 000 3s; the box holds 32 760
+// ones. Each paste reads once and puts in what it read, whole.
+void RealKeysCheck::everyPasteReadsAChangingOwnerOnce_data() {
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<QString>("owns");
+    QTest::newRow("Ctrl+V") << "ctrl+v"
+                            << "clipboard";
+    QTest::newRow("Shift+Insert") << "shift+Insert"
+                                  << "clipboard";
+    QTest::newRow("Ctrl+Shift+Insert") << "ctrl+shift+Insert"
+                                       << "selection";
+    QTest::newRow("the middle button") << "middle click"
+                                       << "selection";
+    QTest::newRow("the context menu's paste") << "menu"
+                                              << "clipboard";
+}
+
+void RealKeysCheck::everyPasteReadsAChangingOwnerOnce() {
+    QFETCH(QString, way);
+    QFETCH(QString, owns);
+    QLineEdit* input = driver->text(1);
+    const QString held(32760, u'1');
+    input->setFocus();
+    input->setText(held);
+    QProcess owner;
+    // The toolkit reads the clipboard once to enable the menu's item.
+    owner.start(CHANGING_CLIPBOARD_OWNER, {owns, way == "menu" ? "2" : "1"});
+    QVERIFY(owner.waitForReadyRead(10000));
+    QCOMPARE(owner.readLine().trimmed(), QByteArray("ready"));
+    QTRY_VERIFY(owns == "selection" ? !QApplication::clipboard()->ownsSelection()
+                                    : !QApplication::clipboard()->ownsClipboard());
+    const auto reads = [&] {
+        QTest::qWait(300);
+        return owner.readAll().count("read");
+    };
+    const QPoint centre = input->mapToGlobal(input->rect().center());
+    // From elsewhere: a synchronous move to where the pointer already is
+    // waits for a motion that never comes.
+    const auto click = [&](const char* button) {
+        QCOMPARE(QProcess::execute("xdotool",
+                                   {"mousemove", "0", "0", "mousemove", "--sync", QString::number(centre.x()),
+                                    QString::number(centre.y()), "click", button}),
+                 0);
+    };
+    if (way == "middle click") {
+        click("2");
+    } else if (way == "menu") {
+        click("3");
+        QTRY_VERIFY(qobject_cast<QMenu*>(QApplication::activePopupWidget()));
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QCOMPARE(reads(), 1);
+        menu->findChild<QAction*>("edit-paste")->trigger();
+        menu->close();
+    } else {
+        send({way});
+    }
+    QCOMPARE(reads(), 1);
+    owner.kill();
+    owner.waitForFinished();
+    QCOMPARE(input->text().size(), held.size() + 5);
+    QVERIFY(input->text().contains("22222"));
+    QVERIFY(qobject_cast<BoundedLineEdit*>(input)->noticeShown().isEmpty());
 }
 
 QTEST_MAIN(RealKeysCheck)
