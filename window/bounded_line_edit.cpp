@@ -259,11 +259,14 @@ void BoundedLineEdit::inputMethodEvent(QInputMethodEvent* event) {
     // The line edit would take an input method's text into a read-only box.
     if (isReadOnly()) return event->ignore();
     const QString commit = event->commitString();
-    // The line edit takes the selection away first, then the replacement,
-    // measured from the cursor and clipped to what is left of the text.
+    // The line edit takes the selection away first when the input method
+    // types or composes, then the replacement, measured from the cursor and
+    // clipped to what is left of the text.
     QString kept = text();
     int cursor = cursorPosition();
-    if (hasSelectedText() && (!commit.isEmpty() || event->replacementLength() > 0)) {
+    const bool types =
+        !commit.isEmpty() || event->replacementLength() > 0 || !event->preeditString().isEmpty();
+    if (hasSelectedText() && types) {
         kept.remove(selectionStart(), selectedText().size());
         cursor = selectionStart();
     }

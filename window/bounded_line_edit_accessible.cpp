@@ -89,9 +89,9 @@ class BoundedLineEditAccessible : public QAccessibleWidget,
         return {};
     }
 
-    // Editable text, for a box that is not read-only. Each edit is judged by
-    // the box: whole characters, and refused whole when it would not fit.
-    // The answers are the toolkit's: these calls return nothing.
+    // Editable text, for a box that is not read-only. The box judges each
+    // edit: whole characters, and refused whole when it would not fit. These
+    // calls return nothing, so the platform's bridge answers the tool alone.
     void deleteText(int start, int end) override {
         const auto [from, to] = range(start, end);
         box()->replaceRange(from, to, QString());
