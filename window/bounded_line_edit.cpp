@@ -3,6 +3,7 @@
 
 #include "bounded_line_edit_accessible.h"
 #include "panel.h"
+#include "text_units.h"
 #include "too_long_notice.h"
 
 #include <QAction>
@@ -19,10 +20,6 @@
 namespace {
 
 bool hasSelectionClipboard() { return QGuiApplication::clipboard()->supportsSelection(); }
-
-std::u16string_view units(const QString& text) {
-    return {reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size())};
-}
 
 int position(std::size_t units) { return static_cast<int>(units); }
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "input_box.h"
 
+#include "text_units.h"
+
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 
@@ -25,11 +27,7 @@ QString typedText(const QKeyEvent& event) {
 
 } // namespace
 
-QString InputBox::filtered(const QString& typed) {
-    const std::u16string kept = filterTyped(
-        {reinterpret_cast<const char16_t*>(typed.utf16()), static_cast<std::size_t>(typed.size())});
-    return QString::fromUtf16(kept.data(), static_cast<qsizetype>(kept.size()));
-}
+QString InputBox::filtered(const QString& typed) { return fromUnits(filterTyped(units(typed))); }
 
 bool InputBox::event(QEvent* event) {
     // AltGr arrives on X11 as a group switch: its characters are plain
