@@ -3,6 +3,7 @@
 
 #include "bounded_line_edit_accessible.h"
 #include "panel.h"
+#include "text_units.h"
 #include "too_long_notice.h"
 
 #include <QAction>
@@ -14,12 +15,36 @@
 #include <QMimeData>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
 bool hasSelectionClipboard() { return QGuiApplication::clipboard()->supportsSelection(); }
 
-QString clipboardText(QClipboard::Mode mode) { return QGuiApplication::clipboard()->text(mode); }
+int position(std::size_t units) { return static_cast<int>(units); }
+
+measures::TextRange rangeOf(qsizetype start, qsizetype end) {
+    return {static_cast<std::size_t>(std::max<qsizetype>(start, 0)),
+            static_cast<std::size_t>(std::max<qsizetype>(end, 0))};
+}
+
+// An input method's selection, moved to whole characters of `after`, the
+// text as it stands once the event's commit is in.
+QList<QInputMethodEvent::Attribute> atWholeCharacters(QList<QInputMethodEvent::Attribute> attributes,
+                                                      const QString& after) {
+    for (QInputMethodEvent::Attribute& attribute : attributes) {
+        if (attribute.type != QInputMethodEvent::Selection) continue;
+        const auto at = [&](qsizetype offset) {
+            return measures::characterBoundary(units(after),
+                                               static_cast<std::size_t>(std::max<qsizetype>(offset, 0)));
+        };
+        const std::size_t anchor = at(attribute.start);
+        const std::size_t cursor = at(attribute.start + attribute.length);
+        attribute.start = position(anchor);
+        attribute.length = position(cursor) - position(anchor);
+    }
+    return attributes;
+}
 
 } // namespace
 
@@ -28,16 +53,9 @@ BoundedLineEdit::BoundedLineEdit(const QString& text, QWidget* parent) : QLineEd
     setMaxLength(measures::textBoxMaxLength);
     // Selected text can be dragged out, as from the platform's text fields.
     setDragEnabled(true);
-    // Every way in that this class knows is checked before the toolkit would
-    // cut; what is left (a key typed into a full box) is refused by the
-    // toolkit, and said here.
+    // Every way in that this class knows is judged before the toolkit would
+    // cut; should the toolkit still refuse something, it is said here.
     connect(this, &QLineEdit::inputRejected, this, &BoundedLineEdit::sayTooLong);
-}
-
-bool BoundedLineEdit::fitsOrSaysSo(qsizetype inserted, qsizetype removed) {
-    if (text().size() - removed + inserted <= maxLength()) return true;
-    sayTooLong();
-    return false;
 }
 
 void BoundedLineEdit::sayTooLong() {
@@ -52,23 +70,72 @@ QString BoundedLineEdit::noticeShown() const {
     return notice_ && notice_->isVisible() ? notice_->text() : QString();
 }
 
-bool BoundedLineEdit::pasteFits(QClipboard::Mode mode) {
-    return fitsOrSaysSo(clipboardText(mode).size(), selectedText().size());
+std::optional<measures::TextRange> BoundedLineEdit::admitted(measures::TextRange range,
+                                                             const QString& inserted) {
+    const measures::InsertionVerdict verdict =
+        measures::judgeInsertion(units(text()), range, units(inserted));
+    if (verdict.fits()) return verdict.replaced;
+    // Half of a pair is no text a user meant: refused without a word on length.
+    if (verdict.outcome == measures::Insertion::TooLong) sayTooLong();
+    return std::nullopt;
+}
+
+measures::TextRange BoundedLineEdit::selectionRange() const {
+    if (!hasSelectedText()) return rangeOf(cursorPosition(), cursorPosition());
+    return rangeOf(selectionStart(), selectionEnd());
+}
+
+// The line edit ends an undo step whenever its cursor moves; its own paste
+// ends one before and after its text, so that typing next to a paste is
+// undone apart from it.
+void BoundedLineEdit::endUndoStep() {
+    const int at = cursorPosition();
+    const int away = at > 0 ? 0 : static_cast<int>(text().size());
+    if (away == at) return;
+    setCursorPosition(away);
+    setCursorPosition(at);
+}
+
+void BoundedLineEdit::putInPlace(measures::TextRange range, const QString& with) {
+    if (range.length() > 0) {
+        // Taking the selection away ends the step before.
+        setSelection(position(range.start), position(range.length()));
+    } else {
+        if (cursorPosition() == position(range.start)) endUndoStep();
+        setCursorPosition(position(range.start));
+    }
+    insert(with);
+    endUndoStep();
 }
 
 bool BoundedLineEdit::replaceRange(int start, int end, const QString& with) {
     if (isReadOnly()) return false;
-    const int size = static_cast<int>(text().size());
-    end = std::clamp(end, 0, size);
-    start = std::clamp(start, 0, end);
-    if (!fitsOrSaysSo(with.size(), end - start)) return false;
-    // As an input method's text that replaces the range: one undoable edit,
-    // the cursor after it, and not seen by a key filter.
-    setCursorPosition(start);
-    QInputMethodEvent edit;
-    edit.setCommitString(with, 0, end - start);
-    QLineEdit::inputMethodEvent(&edit);
+    const auto range = admitted(rangeOf(start, end), with);
+    if (!range) return false;
+    putInPlace(*range, with);
     return true;
+}
+
+void BoundedLineEdit::setCursorAtCharacter(int at) {
+    setCursorPosition(position(measures::characterBoundary(units(text()), rangeOf(at, at).start)));
+}
+
+void BoundedLineEdit::selectCharacters(int start, int end) {
+    const measures::TextRange range = measures::wholeCharacters(units(text()), rangeOf(start, end));
+    if (range.length() == 0) return setCursorAtCharacter(position(range.start));
+    // The cursor stays at the end the caller named last, as the toolkit has it.
+    if (start <= end)
+        setSelection(position(range.start), position(range.length()));
+    else
+        setSelection(position(range.end), -position(range.length()));
+}
+
+void BoundedLineEdit::pasteOnce(QClipboard::Mode mode) {
+    if (isReadOnly()) return;
+    const QString pasted = QGuiApplication::clipboard()->text(mode);
+    // As the toolkit pastes: an empty clipboard only takes a selection away.
+    if (pasted.isEmpty() && !hasSelectedText()) return;
+    if (const auto range = admitted(selectionRange(), pasted)) putInPlace(*range, pasted);
 }
 
 void BoundedLineEdit::keyPressEvent(QKeyEvent* event) {
@@ -76,7 +143,8 @@ void BoundedLineEdit::keyPressEvent(QKeyEvent* event) {
         // Ctrl+Shift+Insert pastes the X selection, as the line edit has it.
         const bool selection = hasSelectionClipboard() && event->key() == Qt::Key_Insert &&
                                event->modifiers() == (Qt::ControlModifier | Qt::ShiftModifier);
-        if (!pasteFits(selection ? QClipboard::Selection : QClipboard::Clipboard)) return event->accept();
+        pasteOnce(selection ? QClipboard::Selection : QClipboard::Clipboard);
+        return event->accept();
     }
     QLineEdit::keyPressEvent(event);
 }
@@ -89,9 +157,7 @@ QMenu* BoundedLineEdit::createContextMenu() {
         if (item->text().section(u'\t', 0, 0) != pasteText) continue;
         item->setObjectName("edit-paste");
         QObject::disconnect(item, nullptr, this, nullptr);
-        connect(item, &QAction::triggered, this, [this] {
-            if (pasteFits(QClipboard::Clipboard)) paste();
-        });
+        connect(item, &QAction::triggered, this, [this] { pasteOnce(QClipboard::Clipboard); });
     }
     return menu;
 }
@@ -102,50 +168,125 @@ void BoundedLineEdit::contextMenuEvent(QContextMenuEvent* event) {
     menu->popup(event->globalPos());
 }
 
-void BoundedLineEdit::dropEvent(QDropEvent* event) {
-    // A drop adds its text at the drop point; a move within the box takes
-    // the original away only afterwards.
-    const QString dropped = event->mimeData()->text();
-    if (!isReadOnly() && !dropped.isNull() && !fitsOrSaysSo(dropped.size(), 0)) return event->ignore();
-    QLineEdit::dropEvent(event);
+BoundedLineEdit::Marks BoundedLineEdit::marks() const {
+    return {cursorPosition(), selectionStart(), static_cast<int>(selectedText().size())};
 }
 
-// The middle button pastes the X selection at the point clicked; a paste
-// that would not fit leaves even the cursor where it was.
+void BoundedLineEdit::restore(const Marks& marks) {
+    if (marks.selectionStart < 0) return setCursorPosition(marks.cursor);
+    if (marks.cursor == marks.selectionStart)
+        setSelection(marks.selectionStart + marks.selectionLength, -marks.selectionLength);
+    else
+        setSelection(marks.selectionStart, marks.selectionLength);
+}
+
+// The toolkit shows where a drop would go by moving the cursor there, and
+// so drops the selection: a drag whose text is refused is turned away as it
+// comes in, and the cursor is not moved.
+void BoundedLineEdit::dragEnterEvent(QDragEnterEvent* event) {
+    beforeDrag_ = marks();
+    const QString dragged = event->mimeData()->text();
+    dragRefused_ = !isReadOnly() && !dragged.isNull() && !admitted(rangeOf(0, 0), dragged);
+    if (!dragRefused_) return QLineEdit::dragEnterEvent(event);
+    event->setDropAction(Qt::IgnoreAction);
+    event->ignore();
+}
+
+void BoundedLineEdit::dragMoveEvent(QDragMoveEvent* event) {
+    if (!dragRefused_) return QLineEdit::dragMoveEvent(event);
+    event->setDropAction(Qt::IgnoreAction);
+    event->ignore();
+}
+
+void BoundedLineEdit::dragLeaveEvent(QDragLeaveEvent* event) {
+    dragRefused_ = false;
+    beforeDrag_.reset();
+    QLineEdit::dragLeaveEvent(event);
+}
+
+// A drop adds its text at the drop point; a move within the box takes the
+// original away only afterwards. The text is read once, and the toolkit
+// drops what was read and judged.
+void BoundedLineEdit::dropEvent(QDropEvent* event) {
+    dragRefused_ = false;
+    const std::optional<Marks> beforeDrag = std::exchange(beforeDrag_, std::nullopt);
+    const QString dropped = event->mimeData()->text();
+    if (isReadOnly() || dropped.isNull()) return QLineEdit::dropEvent(event);
+    const int at = cursorPositionAt(event->position().toPoint());
+    if (!admitted(rangeOf(at, at), dropped)) {
+        // The source keeps its text; the cursor the drag moved goes back.
+        if (beforeDrag) restore(*beforeDrag);
+        QDragLeaveEvent hideDropCursor;
+        QLineEdit::dragLeaveEvent(&hideDropCursor);
+        event->setDropAction(Qt::IgnoreAction);
+        return event->ignore();
+    }
+    QMimeData once;
+    once.setText(dropped);
+    QDropEvent judged(event->position(), event->possibleActions(), &once, event->buttons(),
+                      event->modifiers());
+    judged.setDropAction(event->dropAction());
+    QLineEdit::dropEvent(&judged);
+    event->setDropAction(judged.dropAction());
+    event->setAccepted(judged.isAccepted());
+}
+
+// The middle button pastes the X selection at the point pressed, read when
+// the button is let go; a paste that is refused leaves even the cursor
+// where it was.
 void BoundedLineEdit::mousePressEvent(QMouseEvent* event) {
-    middlePressRefused_ = false;
-    if (event->button() == Qt::MiddleButton && !isReadOnly() && hasSelectionClipboard() &&
-        text().size() + clipboardText(QClipboard::Selection).size() > maxLength()) {
-        middlePressRefused_ = true;
+    middlePressAt_.reset();
+    if (event->button() == Qt::MiddleButton && !isReadOnly() && hasSelectionClipboard()) {
+        middlePressAt_ = cursorPositionAt(event->position().toPoint());
         return event->accept();
     }
     QLineEdit::mousePressEvent(event);
 }
 
 void BoundedLineEdit::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() == Qt::MiddleButton && !isReadOnly() && hasSelectionClipboard()) {
-        const bool refused = middlePressRefused_;
-        middlePressRefused_ = false;
-        // The line edit drops the selection before it pastes.
-        if (refused || !fitsOrSaysSo(clipboardText(QClipboard::Selection).size(), 0)) {
-            if (refused) sayTooLong();
-            return event->accept();
-        }
-    }
-    QLineEdit::mouseReleaseEvent(event);
+    if (event->button() != Qt::MiddleButton || !middlePressAt_) return QLineEdit::mouseReleaseEvent(event);
+    const int at = *std::exchange(middlePressAt_, std::nullopt);
+    event->accept();
+    const QString pasted = QGuiApplication::clipboard()->text(QClipboard::Selection);
+    if (pasted.isEmpty()) return;
+    if (const auto range = admitted(rangeOf(at, at), pasted)) putInPlace(*range, pasted);
 }
 
 void BoundedLineEdit::inputMethodEvent(QInputMethodEvent* event) {
     // The line edit would take an input method's text into a read-only box.
     if (isReadOnly()) return event->ignore();
-    const qsizetype inserted = event->commitString().size();
-    // The selection goes, and the range the input method replaces.
-    const qsizetype removed =
-        std::min<qsizetype>(text().size(), selectedText().size() + event->replacementLength());
-    if (inserted == 0 || fitsOrSaysSo(inserted, removed)) return QLineEdit::inputMethodEvent(event);
-    // Whatever the input method shows while composing is kept; its text is not.
-    QInputMethodEvent refused(event->preeditString(), event->attributes());
-    QLineEdit::inputMethodEvent(&refused);
+    const QString commit = event->commitString();
+    // The line edit takes the selection away first when the input method
+    // types or composes, then the replacement, measured from the cursor and
+    // clipped to what is left of the text.
+    QString kept = text();
+    int cursor = cursorPosition();
+    const bool types =
+        !commit.isEmpty() || event->replacementLength() > 0 || !event->preeditString().isEmpty();
+    if (hasSelectedText() && types) {
+        kept.remove(selectionStart(), selectedText().size());
+        cursor = selectionStart();
+    }
+    const qsizetype from =
+        std::clamp<qsizetype>(cursor + qsizetype(event->replacementStart()), 0, kept.size());
+    const qsizetype to =
+        std::clamp<qsizetype>(from + std::max(event->replacementLength(), 0), from, kept.size());
+    const measures::InsertionVerdict verdict =
+        measures::judgeInsertion(units(kept), rangeOf(from, to), units(commit));
+    if (!verdict.fits()) {
+        if (verdict.outcome == measures::Insertion::TooLong) sayTooLong();
+        // Whatever the input method shows while composing is kept; its text,
+        // and the cursor it would set with it, are not.
+        QList<QInputMethodEvent::Attribute> shown = event->attributes();
+        shown.removeIf([](const auto& attribute) { return attribute.type == QInputMethodEvent::Selection; });
+        QInputMethodEvent refused(event->preeditString(), shown);
+        return QLineEdit::inputMethodEvent(&refused);
+    }
+    const measures::TextRange replaced = verdict.replaced;
+    const QString after = kept.left(position(replaced.start)) + commit + kept.mid(position(replaced.end));
+    QInputMethodEvent exact(event->preeditString(), atWholeCharacters(event->attributes(), after));
+    exact.setCommitString(commit, position(replaced.start) - cursor, position(replaced.length()));
+    QLineEdit::inputMethodEvent(&exact);
 }
 
 QRect BoundedLineEdit::characterRect(int position) {

@@ -63,10 +63,10 @@ class BoundedLineEditAccessible : public QAccessibleWidget,
     void setSelection(int index, int start, int end) override {
         if (index != 0) return;
         const auto [from, to] = range(start, end);
-        box()->setSelection(from, to - from);
+        box()->selectCharacters(from, to);
     }
     int cursorPosition() const override { return box()->cursorPosition(); }
-    void setCursorPosition(int position) override { box()->setCursorPosition(position); }
+    void setCursorPosition(int position) override { box()->setCursorAtCharacter(position); }
     QString text(int start, int end) const override {
         const auto [from, to] = range(start, end);
         return box()->text().mid(from, to - from);
@@ -80,8 +80,8 @@ class BoundedLineEditAccessible : public QAccessibleWidget,
         return box()->cursorPositionAt(box()->mapFromGlobal(point));
     }
     void scrollToSubstring(int start, int end) override {
-        box()->setCursorPosition(end);
-        box()->setCursorPosition(start);
+        box()->setCursorAtCharacter(end);
+        box()->setCursorAtCharacter(start);
     }
     QString attributes(int, int* start, int* end) const override {
         *start = 0;
@@ -89,7 +89,9 @@ class BoundedLineEditAccessible : public QAccessibleWidget,
         return {};
     }
 
-    // Editable text, for a box that is not read-only.
+    // Editable text, for a box that is not read-only. The box judges each
+    // edit: whole characters, and refused whole when it would not fit. These
+    // calls return nothing, so the platform's bridge answers the tool alone.
     void deleteText(int start, int end) override {
         const auto [from, to] = range(start, end);
         box()->replaceRange(from, to, QString());

@@ -103,13 +103,14 @@ void Form1::buildTextBoxes() {
     Text1->setGeometry(scale_.rect(form1::boxLeft, form1::textTop, form1::boxWidth, form1::boxHeight));
     Text1->installEventFilter(this);
     Text1->setAccessibleName(fromModel(form1::inputBoxName));
-    Text1->keyPress = [this](int& keyAscii) {
+    Text1->filterTyped = [this](std::u16string_view typed) {
         // Enter calculates: the result takes the separator of this moment.
-        // Every other character only types, and the settings are not read
-        // for it (an input method's text passes here a character at a time).
-        if (keyAscii == '\r') model_.panel.decimalSeparator = currentDecimalSeparator();
-        model_.Text1_KeyPress(keyAscii);
+        // Other characters only type, and the settings are not read for them.
+        if (typed.find(u'\r') != std::u16string_view::npos)
+            model_.panel.decimalSeparator = currentDecimalSeparator();
+        std::u16string kept = model_.filterTyped(typed);
         render();
+        return kept;
     };
     connect(Text1, &QLineEdit::textChanged, this, [this](const QString& text) {
         if (rendering_) return;

@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "input_box.h"
 
+#include "text_units.h"
+
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 
 #include <algorithm>
 
 namespace {
-
-constexpr int enterKey = 13;
 
 // Control characters are keys of the box (Backspace, Delete, Ctrl+letters
 // on X11), not text.
@@ -27,15 +27,7 @@ QString typedText(const QKeyEvent& event) {
 
 } // namespace
 
-QString InputBox::filtered(const QString& typed) {
-    QString accepted;
-    for (QChar c : typed) {
-        int keyAscii = c.unicode() < 128 ? c.unicode() : 0;
-        keyPress(keyAscii);
-        if (keyAscii != 0) accepted += c;
-    }
-    return accepted;
-}
+QString InputBox::filtered(const QString& typed) { return fromUnits(filterTyped(units(typed))); }
 
 bool InputBox::event(QEvent* event) {
     // AltGr arrives on X11 as a group switch: its characters are plain
@@ -50,14 +42,13 @@ bool InputBox::event(QEvent* event) {
 }
 
 void InputBox::keyPressEvent(QKeyEvent* event) {
-    if (!keyPress) return BoundedLineEdit::keyPressEvent(event);
-    // Enter, Shift+Enter and the keypad's Enter make the character 13; a
-    // chord with Ctrl, Alt or Meta makes none.
+    if (!filterTyped) return BoundedLineEdit::keyPressEvent(event);
+    // Enter, Shift+Enter and the keypad's Enter type a carriage return; a
+    // chord with Ctrl, Alt or Meta types none.
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     if (enter && !(event->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier))) {
-        int keyAscii = enterKey;
-        keyPress(keyAscii);
-        // The single-line box inserts nothing for Enter, kept or discarded.
+        filterTyped(u"\r");
+        // The single-line box inserts nothing for Enter.
         return event->accept();
     }
     const QString typed = typedText(*event);
@@ -72,8 +63,10 @@ void InputBox::keyPressEvent(QKeyEvent* event) {
         return event->setAccepted(command.isAccepted());
     }
     const QString accepted = filtered(typed);
+    // Typing replaces the selection, as the line edit types.
+    if (accepted.isEmpty() || !admitted(selectionRange(), accepted)) return event->accept();
     if (accepted == typed) return BoundedLineEdit::keyPressEvent(event);
-    if (!accepted.isEmpty()) insert(accepted);
+    insert(accepted);
     event->accept();
 }
 
@@ -81,7 +74,7 @@ void InputBox::inputMethodEvent(QInputMethodEvent* event) {
     const QString typed = event->commitString();
     // More than the box ever holds is no typing: refused whole, not filtered
     // a character at a time.
-    if (!keyPress || typed.isEmpty() || typed.size() > maxLength())
+    if (!filterTyped || typed.isEmpty() || typed.size() > maxLength())
         return BoundedLineEdit::inputMethodEvent(event);
     const QString accepted = filtered(typed);
     if (accepted == typed) return BoundedLineEdit::inputMethodEvent(event);

@@ -4,19 +4,23 @@
 #include "bounded_line_edit.h"
 
 #include <functional>
+#include <string>
+#include <string_view>
 
 // The input box: every character a key or an input method would type,
-// whatever modifiers it carries, passes the program's key filter first,
-// which receives the character code and sets it to 0 to discard it; Enter
-// goes to the filter too. A dead key and a letter reach the filter as the
-// one character they compose. The box's own keys (editing, moving, the
+// whatever modifiers it carries, passes the program's key filter first, and
+// only what it keeps is typed, refused whole if it would not fit; Enter goes
+// to the filter too. A dead key and a letter reach the filter as the one
+// character they compose. The box's own keys (editing, moving, the
 // clipboard shortcuts) and pasted text are not filtered.
 class InputBox : public BoundedLineEdit {
     Q_OBJECT
   public:
     using BoundedLineEdit::BoundedLineEdit;
 
-    std::function<void(int& keyAscii)> keyPress;
+    // The key filter: what of the typed text is kept. An Enter it sees
+    // calculates and is not kept.
+    std::function<std::u16string(std::u16string_view typed)> filterTyped;
 
   protected:
     bool event(QEvent* event) override;
@@ -24,6 +28,6 @@ class InputBox : public BoundedLineEdit {
     void inputMethodEvent(QInputMethodEvent* event) override;
 
   private:
-    // What of `typed` the filter lets through.
+    // What of `typed` the filter keeps.
     QString filtered(const QString& typed);
 };

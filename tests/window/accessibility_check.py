@@ -193,6 +193,47 @@ def the_input_box_describes_a_partial_read(application):
     ]
 
 
+def edits_keep_pairs_whole(application):
+    """The input box holds 32 764 ones and a pair: 32 766 units as the toolkit
+    counts, in UTF-16. The bridge cuts an insertion to the length the tool
+    names; no call leaves half of a pair, and a text too long is refused whole.
+    Qt's bridge answers every editing call with "true" whatever it did; only
+    a selection added is answered by what it changed."""
+    text1 = find(fresh_nodes(application), "text", "Wartość do przeliczenia")
+    smile = "\U0001F600"
+    held = "1" * 32764 + smile
+    edit = Atspi.EditableText
+    rows = [
+        ("half a pair inserted inside a pair", lambda: edit.insert_text(text1, 32765, smile, 1), held),
+        ("half a pair inserted at the end", lambda: edit.insert_text(text1, 32766, smile, 1), held),
+        ("a whole pair inserted at the end, one too many", lambda: edit.insert_text(text1, 32766, smile, 2), held),
+        ("a digit inserted inside a pair goes before it", lambda: edit.insert_text(text1, 32765, "5", 1),
+         "1" * 32764 + "5" + smile),
+        ("a deletion of the second half takes the character", lambda: edit.delete_text(text1, 32765, 32766),
+         "1" * 32764),
+    ]
+    results = []
+    for name, call, expected in rows:
+        edit.set_text_contents(text1, held)
+        answer = call()
+        shown = text_of(text1)
+        results.append((shown == expected, f"{name} (answered {answer}): ends {shown[-3:]!r}, {len(shown)} characters"))
+    edit.set_text_contents(text1, held)
+    Atspi.Text.set_caret_offset(text1, 32765)
+    caret = Atspi.Text.get_caret_offset(text1)
+    Atspi.Text.set_selection(text1, 0, 32765, 32766)
+    selection = Atspi.Text.get_selection(text1, 0)
+    Atspi.Text.remove_selection(text1, 0)
+    added = Atspi.Text.add_selection(text1, 32765, 32765)
+    edit.set_text_contents(text1, "")
+    return results + [
+        (caret == 32764, f"a caret set inside the pair stands before it: {caret}"),
+        ((selection.start_offset, selection.end_offset) == (32764, 32766),
+         f"a selection from inside the pair takes all of it: {selection.start_offset}-{selection.end_offset}"),
+        (added is False, f"an empty selection added changes nothing and says so: {added}"),
+    ]
+
+
 def main():
     environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
     program = subprocess.Popen([sys.argv[1]], env=environment)
@@ -204,7 +245,7 @@ def main():
             return 1
         for check in (tree_is_announced, hidden_slots_are_not_heard, a_hidden_slot_cannot_be_toggled,
                       the_result_box_takes_no_text, a_text_too_long_is_refused_and_said,
-                      the_input_box_describes_a_partial_read):
+                      the_input_box_describes_a_partial_read, edits_keep_pairs_whole):
             try:
                 results += check(application)
             except (StopIteration, IndexError, GLib.Error) as error:

@@ -9,7 +9,9 @@
 
 #include <QClipboard>
 #include <QInputMethodEvent>
+#include <QMenu>
 #include <QProcess>
+#include <QScreen>
 
 // The text of every key press the input box receives, and what input
 // methods commit to it.
@@ -42,6 +44,10 @@ class RealKeysCheck : public QObject {
     void measureShortcutsSwitchCategory();
     void aDeadKeyAndALetterReachTheFilterAsOne();
     void middleClickPastesTheSelectionThatFits();
+    void everyPasteReadsAChangingOwnerOnce_data();
+    void everyPasteReadsAChangingOwnerOnce();
+    void aDropFromAnotherProgramIsWholeOrRefused_data();
+    void aDropFromAnotherProgramIsWholeOrRefused();
 
   private:
     void send(const QStringList& arguments);
@@ -200,6 +206,125 @@ void RealKeysCheck::middleClickPastesTheSelectionThatFits() {
     QApplication::clipboard()->setText("-3", QClipboard::Selection);
     middleClick();
     QCOMPARE(input->text(), QString("5-3"));
+}
+
+// Another program owns the clipboard or the selection and answers its first
+// read with five 2s, every later one with 40 000 3s; the box holds 32 760
+// ones. Each paste reads once and puts in what it read, whole.
+void RealKeysCheck::everyPasteReadsAChangingOwnerOnce_data() {
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<QString>("owns");
+    QTest::newRow("Ctrl+V") << "ctrl+v"
+                            << "clipboard";
+    QTest::newRow("Shift+Insert") << "shift+Insert"
+                                  << "clipboard";
+    QTest::newRow("Ctrl+Shift+Insert") << "ctrl+shift+Insert"
+                                       << "selection";
+    QTest::newRow("the middle button") << "middle click"
+                                       << "selection";
+    QTest::newRow("the context menu's paste") << "menu"
+                                              << "clipboard";
+}
+
+void RealKeysCheck::everyPasteReadsAChangingOwnerOnce() {
+    QFETCH(QString, way);
+    QFETCH(QString, owns);
+    QLineEdit* input = driver->text(1);
+    const QString held(32760, u'1');
+    input->setFocus();
+    input->setText(held);
+    QProcess owner;
+    // The toolkit reads the clipboard once to enable the menu's item.
+    owner.start(ANOTHER_PROGRAM, {owns, way == "menu" ? "2" : "1"});
+    QVERIFY(owner.waitForReadyRead(10000));
+    QCOMPARE(owner.readLine().trimmed(), QByteArray("ready"));
+    QTRY_VERIFY(owns == "selection" ? !QApplication::clipboard()->ownsSelection()
+                                    : !QApplication::clipboard()->ownsClipboard());
+    const auto reads = [&] {
+        QTest::qWait(300);
+        return owner.readAll().count("read");
+    };
+    const QPoint centre = input->mapToGlobal(input->rect().center());
+    // From elsewhere: a synchronous move to where the pointer already is
+    // waits for a motion that never comes.
+    const auto click = [&](const char* button) {
+        QCOMPARE(QProcess::execute("xdotool",
+                                   {"mousemove", "0", "0", "mousemove", "--sync", QString::number(centre.x()),
+                                    QString::number(centre.y()), "click", button}),
+                 0);
+    };
+    if (way == "middle click") {
+        click("2");
+    } else if (way == "menu") {
+        click("3");
+        QTRY_VERIFY(qobject_cast<QMenu*>(QApplication::activePopupWidget()));
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QCOMPARE(reads(), 1);
+        menu->findChild<QAction*>("edit-paste")->trigger();
+        menu->close();
+    } else {
+        send({way});
+    }
+    QCOMPARE(reads(), 1);
+    owner.kill();
+    owner.waitForFinished();
+    QCOMPARE(input->text().size(), held.size() + 5);
+    QVERIFY(input->text().contains("22222"));
+    QVERIFY(qobject_cast<BoundedLineEdit*>(input)->noticeShown().isEmpty());
+}
+
+// Another program drags its text onto the box, which holds "1111" with
+// "11" selected from 1 to 3. A text too long is turned away as it comes in:
+// the cursor and the selection stay, and the source learns that nothing
+// was taken. One that fits goes in whole at the drop point.
+void RealKeysCheck::aDropFromAnotherProgramIsWholeOrRefused_data() {
+    QTest::addColumn<int>("length");
+    QTest::addColumn<QByteArray>("told");
+    QTest::newRow("too long") << 32764 << QByteArray("dropped: ignored");
+    QTest::newRow("fits") << 1 << QByteArray("dropped: copied");
+}
+
+void RealKeysCheck::aDropFromAnotherProgramIsWholeOrRefused() {
+    QFETCH(int, length);
+    QFETCH(QByteArray, told);
+    driver->typeInput("1111");
+    QLineEdit* input = driver->text(1);
+    input->setSelection(1, 2);
+    QProcess source;
+    source.start(ANOTHER_PROGRAM, {"drag", QString::number(length)});
+    QVERIFY(source.waitForReadyRead(10000));
+    QCOMPARE(source.readLine().trimmed(), QByteArray("ready"));
+
+    // The drag runs while this program answers it: xdotool runs beside it.
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    const QPoint from(screen.right() - 70, screen.bottom() - 50);
+    const QPoint to = input->mapToGlobal(QPoint(4, input->height() / 2));
+    const auto at = [](QPoint point) {
+        return QStringList{QString::number(point.x()), QString::number(point.y())};
+    };
+    QProcess pointer;
+    pointer.start("xdotool", QStringList{"mousemove"} + at(from) +
+                                 QStringList{"mousedown", "1", "mousemove"} + at(from - QPoint(20, 0)) +
+                                 QStringList{"sleep", "0.3", "mousemove"} + at(to) +
+                                 QStringList{"sleep", "0.3", "mousemove"} + at(to + QPoint(2, 0)) +
+                                 QStringList{"sleep", "0.3", "mouseup", "1"});
+    QTRY_VERIFY_WITH_TIMEOUT(pointer.state() == QProcess::NotRunning, 10000);
+    QTRY_VERIFY(source.canReadLine());
+    QCOMPARE(source.readLine().trimmed(), told);
+    source.kill();
+    source.waitForFinished();
+
+    const auto* box = qobject_cast<BoundedLineEdit*>(input);
+    if (told == "dropped: ignored") {
+        QCOMPARE(input->text(), QString("1111"));
+        QCOMPARE(input->selectionStart(), 1);
+        QCOMPARE(input->selectedText(), QString("11"));
+        QCOMPARE(input->cursorPosition(), 3);
+        QVERIFY(!box->noticeShown().isEmpty());
+    } else {
+        QCOMPARE(input->text().size(), 4 + length);
+        QVERIFY(box->noticeShown().isEmpty());
+    }
 }
 
 QTEST_MAIN(RealKeysCheck)
