@@ -2,12 +2,13 @@
 #include "batch.h"
 
 #include "fields.h"
-#include "number_text.h"
-#include "panel.h"
-#include "utf.h"
 
 #include <algorithm>
+#include <condition_variable>
 #include <cstring>
+#include <deque>
+#include <mutex>
+#include <thread>
 #include <vector>
 
 namespace convert {
@@ -15,114 +16,145 @@ namespace {
 
 // How much one read asks for; the buffer holds a whole record besides.
 constexpr std::size_t readChunk = 1 << 16;
-// Output is written out in pieces of about this size, and before each read.
-constexpr std::size_t writeChunk = 1 << 16;
+// A piece is handed on once it holds this much.
+constexpr std::size_t pieceSize = 1 << 16;
+// Pieces read ahead of the one being written, per thread.
+constexpr std::size_t piecesPerThread = 4;
 
-bool isAscii(std::string_view text) {
-    return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+std::size_t lineFeeds(std::string_view text) {
+    return static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
 }
 
-// The length of valid UTF-8 in UTF-16 code units, as the input box counts it.
-std::size_t utf16Length(std::string_view text) {
-    std::size_t units = 0;
-    for (char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if ((byte & 0xC0) != 0x80) ++units;
-        if ((byte & 0xF8) == 0xF0) ++units;
+// A record of `text` and the line end after it ("" at the very end).
+struct Record {
+    std::string_view text;
+    std::string_view lineEnd;
+    std::size_t length; // of both
+};
+
+Record splitRecord(std::string_view data, std::size_t line) {
+    if (line == std::string_view::npos) return {data, "", data.size()};
+    std::string_view record = data.substr(0, line);
+    if (record.ends_with('\r')) {
+        record.remove_suffix(1);
+        return {record, "\r\n", line + 1};
     }
-    return units;
+    return {record, "\n", line + 1};
 }
 
 } // namespace
 
-Batch::Batch(Conversion& conversion, BatchOptions options, std::string targetCaption, Writer write,
-             Warner warn)
-    : conversion_(conversion), options_(options), targetCaption_(std::move(targetCaption)),
-      write_(std::move(write)), warn_(std::move(warn)) {
-    out_.reserve(2 * writeChunk);
-}
+// Whole records, as read, and what converting them gave.
+struct Batch::Piece {
+    std::string input;
+    std::size_t firstLine = 1;
+    // The input ends with the stream's last record, which may lack a line end.
+    bool last = false;
+    std::string output;
+    std::vector<std::string> messages;
+    bool faulty = false;
+    bool done = false;
 
-std::string Batch::lineName() const { return (arguments_ ? "argument " : "wiersz ") + std::to_string(line_); }
-
-void Batch::fault(std::string_view what) {
-    faulty_ = true;
-    warn_(lineName() + ": " + std::string(what));
-}
-
-void Batch::tooLong() { fault("dłuższy niż " + std::to_string(recordBound) + " bajtów; bez wyniku"); }
-
-void Batch::warning(std::string_view what) { warn_(lineName() + ": " + std::string(what)); }
-
-std::string_view Batch::resultFor(std::string_view text) {
-    if (text.size() > measures::textBoxMaxLength && utf16Length(text) > measures::textBoxMaxLength) {
-        fault("ponad " + std::to_string(measures::textBoxMaxLength) +
-              " znaków, więcej, niż mieści pole wejściowe; bez wyniku");
-        return {};
-    }
-    // The window holds only text: bytes that are no UTF-8 come in as U+FFFD.
-    std::string_view input = text;
-    if (!isAscii(text) && !measures::isValidUtf8(text)) {
-        valid_ = measures::validUtf8(text);
-        input = valid_;
-    }
-    const Outcome outcome = conversion_.convert(input);
-    if (!outcome.hint.empty()) {
-        if (options_.strict) {
-            fault(std::string(outcome.hint) + "; bez wyniku");
-            return {};
+    void convert(RecordConverter& converter, const BatchOptions& options) {
+        const bool quoting = options.field.has_value();
+        std::string_view rest = input;
+        std::size_t line = firstLine;
+        while (!rest.empty()) {
+            const Record record = splitRecord(rest, recordEnd(rest, options.delimiter, quoting));
+            converter.convertRecord(record.text, record.lineEnd, line, output);
+            line += 1 + (quoting ? lineFeeds(record.text) : 0);
+            rest.remove_prefix(record.length);
         }
-        warning(outcome.hint);
+        messages = std::move(converter.messages);
+        converter.messages.clear();
+        faulty = converter.faulty;
+        converter.faulty = false;
     }
-    if (outcome.outOfRange) {
-        if (options_.strict) {
-            fault(std::string(measures::outOfRangeText) + "; bez wyniku");
-            return {};
+};
+
+// Threads, each with a window of its own, converting pieces in turn.
+class Batch::Workers {
+  public:
+    Workers(unsigned count, const NamedUnit& from, const NamedUnit& to, const std::string& separator,
+            const BatchOptions& options)
+        : options_(options) {
+        for (unsigned at = 0; at < count; ++at)
+            threads_.emplace_back([this, &from, &to, separator] { work(from, to, separator); });
+    }
+
+    ~Workers() {
+        {
+            const std::lock_guard lock(mutex_);
+            stopping_ = true;
         }
-        warning(measures::outOfRangeText);
+        wake_.notify_all();
+        for (std::thread& thread : threads_)
+            thread.join();
     }
-    return outcome.result;
+
+    std::size_t capacity() const { return threads_.size() * piecesPerThread; }
+
+    void submit(std::unique_ptr<Piece> piece) {
+        {
+            const std::lock_guard lock(mutex_);
+            queued_.push_back(piece.get());
+            pending_.push_back(std::move(piece));
+        }
+        wake_.notify_one();
+    }
+
+    bool empty() const { return pending_.empty(); }
+    std::size_t pending() const { return pending_.size(); }
+
+    // The oldest piece, once converted.
+    std::unique_ptr<Piece> takeOldest() {
+        std::unique_lock lock(mutex_);
+        finished_.wait(lock, [this] { return pending_.front()->done; });
+        std::unique_ptr<Piece> piece = std::move(pending_.front());
+        pending_.pop_front();
+        return piece;
+    }
+
+  private:
+    void work(const NamedUnit& from, const NamedUnit& to, const std::string& separator) {
+        RecordConverter converter(from, to, separator, options_);
+        while (true) {
+            Piece* piece = nullptr;
+            {
+                std::unique_lock lock(mutex_);
+                wake_.wait(lock, [this] { return stopping_ || !queued_.empty(); });
+                if (queued_.empty()) return;
+                piece = queued_.front();
+                queued_.pop_front();
+            }
+            piece->convert(converter, options_);
+            {
+                const std::lock_guard lock(mutex_);
+                piece->done = true;
+            }
+            finished_.notify_all();
+        }
+    }
+
+    const BatchOptions& options_;
+    std::vector<std::thread> threads_;
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::condition_variable finished_;
+    std::deque<Piece*> queued_;
+    std::deque<std::unique_ptr<Piece>> pending_;
+    bool stopping_ = false;
+};
+
+Batch::Batch(const NamedUnit& from, const NamedUnit& to, std::string decimalSeparator, BatchOptions options,
+             Writer write, Warner warn, unsigned threads)
+    : from_(from), to_(to), decimalSeparator_(std::move(decimalSeparator)), options_(options),
+      write_(std::move(write)), warn_(std::move(warn)), converter_(from, to, decimalSeparator_, options_),
+      filling_(std::make_unique<Piece>()) {
+    if (threads > 1) workers_ = std::make_unique<Workers>(threads, from_, to_, decimalSeparator_, options_);
 }
 
-void Batch::convertRecord(std::string_view record, std::string_view lineEnd) {
-    const bool first = records_++ == 0;
-    if (!options_.field) {
-        out_.append(resultFor(record));
-        out_.append(lineEnd);
-        return;
-    }
-    const char delimiter = options_.delimiter;
-    // An empty line holds no field: it stays empty.
-    if (record.empty() || (first && options_.header)) {
-        out_.append(record);
-        if (!record.empty() && options_.append) {
-            out_ += delimiter;
-            appendField(out_, targetCaption_, delimiter, false);
-        }
-        out_.append(lineEnd);
-        return;
-    }
-    const std::optional<FieldSpan> span = findField(record, delimiter, *options_.field);
-    if (!span) {
-        fault("brak pola " + std::to_string(*options_.field + 1) + "; bez wyniku");
-        out_.append(record);
-        if (options_.append) out_ += delimiter;
-        out_.append(lineEnd);
-        return;
-    }
-    const std::string_view field = record.substr(span->begin, span->end - span->begin);
-    if (span->quoted) unquoted_ = fieldText(field);
-    const std::string_view result = resultFor(span->quoted ? std::string_view(unquoted_) : field);
-    if (options_.append) {
-        out_.append(record);
-        out_ += delimiter;
-        appendField(out_, result, delimiter, false);
-    } else {
-        out_.append(record.substr(0, span->begin));
-        appendField(out_, result, delimiter, span->quoted);
-        out_.append(record.substr(span->end));
-    }
-    out_.append(lineEnd);
-}
+Batch::~Batch() = default;
 
 bool Batch::flush() {
     if (!out_.empty() && !writeFailed_ && !write_(out_)) writeFailed_ = true;
@@ -130,13 +162,47 @@ bool Batch::flush() {
     return !writeFailed_;
 }
 
+void Batch::writeDone(Piece& piece) {
+    out_.append(piece.output);
+    for (const std::string& message : piece.messages)
+        warn_(message);
+    faulty_ = faulty_ || piece.faulty;
+    flush();
+}
+
+// Hands the piece being filled on: converted here, or queued for a thread.
+void Batch::submit() {
+    if (filling_->input.empty()) return;
+    if (!workers_) {
+        filling_->convert(converter_, options_);
+        writeDone(*filling_);
+        const std::size_t firstLine = filling_->firstLine;
+        *filling_ = Piece{};
+        filling_->firstLine = firstLine;
+        return;
+    }
+    const std::size_t firstLine = filling_->firstLine;
+    workers_->submit(std::move(filling_));
+    filling_ = std::make_unique<Piece>();
+    filling_->firstLine = firstLine;
+    while (workers_->pending() >= workers_->capacity())
+        writeDone(*workers_->takeOldest());
+}
+
+void Batch::drain() {
+    submit();
+    while (workers_ && !workers_->empty())
+        writeDone(*workers_->takeOldest());
+}
+
 bool Batch::convertArgument(std::string_view text, std::size_t ordinal) {
-    arguments_ = true;
-    line_ = ordinal;
-    out_.append(resultFor(text));
+    out_.append(converter_.convertArgument(text, ordinal));
     out_ += '\n';
-    if (out_.size() >= writeChunk) flush();
-    return !faulty_ && !writeFailed_;
+    for (const std::string& message : converter_.messages)
+        warn_(message);
+    converter_.messages.clear();
+    if (out_.size() >= pieceSize) flush();
+    return !converter_.faulty && !writeFailed_;
 }
 
 bool Batch::run(const Reader& read) {
@@ -145,54 +211,59 @@ bool Batch::run(const Reader& read) {
     std::size_t begin = 0;
     std::size_t end = 0;
     bool atEnd = false;
+    // The line the next record begins at.
+    std::size_t line = 1;
     // Inside a record longer than the bound: its bytes up to the line feed
     // are passed on (delimited text) or dropped (numbers), unconverted.
     bool skipping = false;
     char lastSkipped = 0;
+    const auto tooLong = [&] {
+        drain();
+        converter_.fault(line, "dłuższy niż " + std::to_string(recordBound) + " bajtów; bez wyniku");
+        for (const std::string& message : converter_.messages)
+            warn_(message);
+        converter_.messages.clear();
+        faulty_ = true;
+    };
     while (true) {
-        while (begin < end || atEnd) {
+        while (begin < end) {
             const std::string_view data(buffer.data() + begin, end - begin);
             if (skipping) {
-                const std::size_t line = data.find('\n');
-                const std::size_t taken = line == std::string_view::npos ? data.size() : line + 1;
+                const std::size_t lineFeed = data.find('\n');
+                const std::size_t taken = lineFeed == std::string_view::npos ? data.size() : lineFeed + 1;
                 if (quoting) out_.append(data.substr(0, taken));
-                if (line != std::string_view::npos) {
-                    const bool crlf = line > 0 ? data[line - 1] == '\r' : lastSkipped == '\r';
+                if (lineFeed != std::string_view::npos) {
+                    const bool crlf = lineFeed > 0 ? data[lineFeed - 1] == '\r' : lastSkipped == '\r';
                     if (!quoting) out_.append(crlf ? "\r\n" : "\n");
                     skipping = false;
-                    ++line_;
-                } else if (!data.empty()) {
+                    ++line;
+                } else {
                     lastSkipped = data.back();
                 }
                 begin += taken;
-                if (atEnd && begin == end) break;
                 continue;
             }
-            const std::size_t line = recordEnd(data, options_.delimiter, quoting);
-            if (line == std::string_view::npos) {
-                if (atEnd && !data.empty()) convertRecord(data, "");
-                if (atEnd) begin = end;
-                break;
-            }
-            std::string_view record = data.substr(0, line);
-            std::string_view lineEnd = "\n";
-            if (record.ends_with('\r')) {
-                record.remove_suffix(1);
-                lineEnd = "\r\n";
-            }
-            if (line + 1 > recordBound) {
+            const std::size_t lineFeed = recordEnd(data, options_.delimiter, quoting);
+            if (lineFeed == std::string_view::npos) break;
+            const Record record = splitRecord(data, lineFeed);
+            if (record.length > recordBound) {
                 tooLong();
-                out_.append(quoting ? data.substr(0, line + 1) : lineEnd);
-                ++records_;
+                out_.append(quoting ? data.substr(0, record.length) : record.lineEnd);
             } else {
-                convertRecord(record, lineEnd);
+                if (filling_->input.empty()) filling_->firstLine = line;
+                filling_->input.append(data.substr(0, record.length));
+                if (filling_->input.size() >= pieceSize) submit();
             }
-            ++line_;
-            if (quoting) line_ += static_cast<std::size_t>(std::count(record.begin(), record.end(), '\n'));
-            begin += line + 1;
-            if (out_.size() >= writeChunk && !flush()) return false;
+            line += 1 + (quoting ? lineFeeds(record.text) : 0);
+            begin += record.length;
         }
-        if (atEnd) break;
+        if (atEnd) {
+            if (!skipping && begin < end) {
+                if (filling_->input.empty()) filling_->firstLine = line;
+                filling_->input.append(buffer.data() + begin, end - begin);
+            }
+            break;
+        }
         if (!skipping && end - begin >= recordBound) {
             tooLong();
             if (quoting) out_.append(buffer.data() + begin, end - begin);
@@ -203,9 +274,12 @@ bool Batch::run(const Reader& read) {
         std::memmove(buffer.data(), buffer.data() + begin, end - begin);
         end -= begin;
         begin = 0;
-        if (!flush()) return false;
+        // What is converted goes out before a read that may wait.
+        if (!workers_) submit();
+        if (!flush()) break;
         const std::ptrdiff_t got = read(buffer.data() + end, std::min(readChunk, buffer.size() - end));
         if (got < 0) {
+            drain();
             faulty_ = true;
             warn_("błąd odczytu");
             break;
@@ -213,6 +287,7 @@ bool Batch::run(const Reader& read) {
         if (got == 0) atEnd = true;
         end += static_cast<std::size_t>(got);
     }
+    drain();
     return flush() && !faulty_;
 }
 

@@ -1,32 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "conversion.h"
+#include "record_converter.h"
 
 #include <cstddef>
 #include <functional>
-#include <optional>
+#include <memory>
 #include <string>
 #include <string_view>
 
 namespace convert {
 
 // The longest record read whole, line end included; a longer one is a fault
-// of its own and is not converted. Reading holds no more than this at once.
+// of its own and is not converted.
 inline constexpr std::size_t recordBound = 1 << 20;
-
-struct BatchOptions {
-    // The field to convert, counted from 0; none: each line is one number.
-    std::optional<std::size_t> field;
-    char delimiter = ',';
-    // The result goes after the last field instead of into its own.
-    bool append = false;
-    // The first record is a header, kept; with `append` it gains the
-    // target unit's caption as the new field's name.
-    bool header = false;
-    // Partial reads and results out of range are faults: no result.
-    bool strict = false;
-};
 
 // Reads up to `size` bytes into `buffer`: how many, 0 at the end, negative
 // on an error.
@@ -40,9 +27,20 @@ using Warner = std::function<void(std::string_view message)>;
 // window's calculation, every other byte as it came. Each input line gives
 // one output line; a record ends as it ended in the input (line feed,
 // carriage return and line feed, or nothing at the very end).
+//
+// Records are read in pieces of many; with more than one thread each piece
+// is converted by a window of its own while the next are read, and the
+// pieces are written, with their messages, in the order they were read.
+// A record's result depends on its text alone, so the output is the same
+// with any number of threads. Memory is bounded: a record, and a few pieces
+// per thread.
 class Batch {
   public:
-    Batch(Conversion& conversion, BatchOptions options, std::string targetCaption, Writer write, Warner warn);
+    Batch(const NamedUnit& from, const NamedUnit& to, std::string decimalSeparator, BatchOptions options,
+          Writer write, Warner warn, unsigned threads = 1);
+    ~Batch();
+    Batch(const Batch&) = delete;
+    Batch& operator=(const Batch&) = delete;
 
     // Every record of `read`. False when a record was not converted as
     // asked (too long, no such field, a strict fault) or when reading or
@@ -54,28 +52,23 @@ class Batch {
     bool flush();
 
   private:
-    void convertRecord(std::string_view record, std::string_view lineEnd);
-    // The result of the window's calculation on `text`, with its warnings
-    // and faults reported; empty on a fault. Valid until the next call.
-    std::string_view resultFor(std::string_view text);
-    void fault(std::string_view what);
-    void warning(std::string_view what);
-    void tooLong();
-    // "wiersz 3" or "argument 3": where a message belongs.
-    std::string lineName() const;
+    struct Piece;
+    class Workers;
 
-    Conversion& conversion_;
+    void submit();
+    void writeDone(Piece& piece);
+    void drain();
+
+    const NamedUnit& from_;
+    const NamedUnit& to_;
+    std::string decimalSeparator_;
     BatchOptions options_;
-    std::string targetCaption_;
     Writer write_;
     Warner warn_;
+    RecordConverter converter_;
+    std::unique_ptr<Workers> workers_;
+    std::unique_ptr<Piece> filling_;
     std::string out_;
-    std::string unquoted_;
-    std::string valid_;
-    // The first line of the record under way, or the argument's ordinal.
-    std::size_t line_ = 1;
-    bool arguments_ = false;
-    std::size_t records_ = 0;
     bool faulty_ = false;
     bool writeFailed_ = false;
 };

@@ -80,7 +80,8 @@ std::variant<CommandLine, std::string> parseCommandLine(std::span<const std::str
             if (at + 1 < arguments.size()) return arguments[++at];
             return std::nullopt;
         };
-        const bool takesValue = name == "--field" || name == "--delimiter" || name == "--separator";
+        const bool takesValue =
+            name == "--field" || name == "--delimiter" || name == "--separator" || name == "--threads";
         if (!takesValue && value) return "opcja " + std::string(name) + " nie przyjmuje wartości";
         if (name == "--help" || name == "-h") {
             line.action = CommandLine::Action::Help;
@@ -106,6 +107,11 @@ std::variant<CommandLine, std::string> parseCommandLine(std::span<const std::str
             const auto delimiter = given ? delimiterFrom(*given) : std::nullopt;
             if (!delimiter) return "--delimiter wymaga jednego znaku (albo „tab”), innego niż cudzysłów";
             line.batch.delimiter = *delimiter;
+        } else if (name == "--threads") {
+            const auto given = takeValue();
+            const auto count = given ? fieldFrom(*given) : std::nullopt;
+            if (!count || *count >= 64) return "--threads wymaga liczby od 1 do 64";
+            line.threads = static_cast<unsigned>(*count + 1);
         } else if (name == "--separator") {
             const auto given = takeValue();
             if (!given || (*given != "." && *given != ",")) return "--separator przyjmuje „.” albo „,”";

@@ -24,6 +24,8 @@ struct CommandLine {
     BatchOptions batch;
     // --separator; none: the locale's.
     std::optional<std::string> separator;
+    // --threads; none: one per processor, up to a few.
+    std::optional<unsigned> threads;
 };
 
 // The arguments after the program's name, or the Polish message of a

@@ -6,7 +6,9 @@
 #include "system_io.h"
 #include "texts.h"
 
+#include <algorithm>
 #include <string>
+#include <thread>
 #include <vector>
 
 #ifdef _WIN32
@@ -53,8 +55,10 @@ int run(const std::vector<std::string>& arguments) {
     const auto pair = convert::choosePair(line.from, line.to);
     if (const auto* message = std::get_if<std::string>(&pair)) return usageError(*message);
     const auto [from, to] = std::get<convert::UnitPair>(pair);
-    convert::Conversion conversion(*from, *to, line.separator.value_or(convert::system::decimalSeparator()));
-    convert::Batch batch(conversion, line.batch, to->caption, convert::system::writeOutput, say);
+    // Threads pay off on long columns; a few keep up with any disk.
+    const unsigned threads = line.threads.value_or(std::clamp(std::thread::hardware_concurrency(), 1u, 4u));
+    convert::Batch batch(*from, *to, line.separator.value_or(convert::system::decimalSeparator()), line.batch,
+                         convert::system::writeOutput, say, threads);
     bool converted = true;
     if (line.numbers.empty()) {
         converted = batch.run(convert::system::readInput);

@@ -41,6 +41,8 @@ Opcje:
                    zostaje pusty, a program kończy się kodem 1
   --separator=.    separator dziesiętny wyników: „.” albo „,” (domyślnie
   --separator=,    ten z ustawień regionalnych, LC_NUMERIC)
+  --threads N      liczba wątków przeliczających (domyślnie tyle, ile
+                   procesorów, najwyżej 4); wynik jest zawsze ten sam
   --list           kategorie, systemy i jednostki z nazwami angielskimi
   --names          nazwy wszystkich jednostek, jedna w wierszu
   --help           ten tekst

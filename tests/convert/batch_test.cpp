@@ -94,3 +94,28 @@ TEST(Batch, TextTheBoxCannotHold) {
 }
 
 } // namespace
+
+namespace {
+
+// Threads convert pieces of the stream side by side: the output, the
+// messages and their order are those of one thread.
+TEST(Batch, ThreadsChangeNothing) {
+    std::string input;
+    for (int row = 0; row < 60000; ++row) {
+        input += std::to_string(row) + ",\"" + std::to_string(row % 97) + (row % 13 == 0 ? ",5" : "") + "\"";
+        input += row % 17 == 0 ? ",\"a\nb\"" : "";
+        input += row % 5 == 0 ? "\r\n" : "\n";
+        if (row % 1000 == 0) input += "\n";
+    }
+    const convert::BatchOptions options{.field = 1, .delimiter = ',', .append = false, .header = true};
+    const StreamRun one = runStream(korce(), litry(), input, options, ",", 4096, 1);
+    const StreamRun four = runStream(korce(), litry(), input, options, ",", 4096, 4);
+    EXPECT_TRUE(one.output == four.output);
+    EXPECT_EQ(one.warnings, four.warnings);
+    // Every 13th row reads in part, the header aside.
+    EXPECT_EQ(one.warnings.size(), 59999u / 13);
+    EXPECT_EQ(std::count(one.output.begin(), one.output.end(), '\n'),
+              std::count(input.begin(), input.end(), '\n'));
+}
+
+} // namespace

@@ -20,16 +20,16 @@ struct StreamRun {
 
 inline StreamRun runStream(const convert::NamedUnit& from, const convert::NamedUnit& to,
                            const std::string& input, convert::BatchOptions options = {},
-                           const std::string& separator = ".", std::size_t readSize = 7) {
+                           const std::string& separator = ".", std::size_t readSize = 7,
+                           unsigned threads = 1) {
     StreamRun run;
-    convert::Conversion conversion(from, to, separator);
     convert::Batch batch(
-        conversion, options, to.caption,
+        from, to, separator, options,
         [&](std::string_view bytes) {
             run.output.append(bytes);
             return true;
         },
-        [&](std::string_view message) { run.warnings.emplace_back(message); });
+        [&](std::string_view message) { run.warnings.emplace_back(message); }, threads);
     std::size_t at = 0;
     run.converted = batch.run([&](char* buffer, std::size_t size) -> std::ptrdiff_t {
         const std::size_t count = std::min({size, readSize, input.size() - at});
