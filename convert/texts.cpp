@@ -59,24 +59,21 @@ Przykłady:
 
 std::string unitList() {
     std::string text;
-    int category = 0;
-    std::string system = "-";
+    const NamedUnit* previous = nullptr;
     for (const NamedUnit& unit : allUnits()) {
-        if (unit.category != category) {
-            category = unit.category;
-            system = "-";
-            const measures::Category& row = *measures::categoryFor(category);
-            if (!text.empty()) text += '\n';
-            text += categoryWord(category) + " (" + std::string(row.englishNames.name) + ")\n";
+        const bool newCategory = !previous || unit.category != previous->category;
+        if (newCategory) {
+            const measures::Category& row = *measures::categoryFor(unit.category);
+            if (previous) text += '\n';
+            text += categoryWord(unit.category) + " (" + std::string(row.englishNames.name) + ")\n";
         }
-        if (unit.system != system) {
-            system = unit.system;
-            if (!system.empty()) text += "  " + system + "\n";
-        }
+        if ((newCategory || unit.system != previous->system) && !unit.system.empty())
+            text += "  " + unit.system + "\n";
         const std::string_view english = measures::englishGloss(unit.system, unit.caption);
         text += "    " + unit.name();
         if (!english.empty()) text += "  — " + std::string(english);
         text += '\n';
+        previous = &unit;
     }
     return text;
 }

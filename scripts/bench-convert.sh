@@ -27,6 +27,8 @@ pairs="$data/units-1e6.txt"
 [ -s "$pairs" ] || awk '{ print $1 " lb"; print "kg" }' "$data/numbers-1e6.txt" >"$pairs"
 
 convert=(build-bench/convert/merotron-convert --separator=. polskie:funty metryczne:kilogramy)
+# The same on one thread: what a single window's calculation costs per line.
+single=(build-bench/convert/merotron-convert --threads 1 --separator=. polskie:funty metryczne:kilogramy)
 floor=(build-bench/tests/bench/convert_floor)
 units=(units -t -q)
 
@@ -47,19 +49,23 @@ peak_kib() {
 }
 
 echo "== merotron-convert: throughput against the floor, $rounds rounds, median wall time"
-printf '%-10s %12s %12s %8s %14s %16s\n' lines "convert s" "floor s" ratio "lines/s" "convert peak KiB"
+printf '%-10s %11s %11s %7s %13s %13s %8s %12s\n' lines "convert s" "floor s" ratio "lines/s" "1 thread s" ratio "peak KiB"
 for exponent in 4 5 6 7; do
   numbers="$data/numbers-1e$exponent.txt"
   convert_times=()
   floor_times=()
+  single_times=()
   for ((round = 0; round < rounds; round++)); do
     convert_times+=("$(seconds "$numbers" "${convert[@]}")")
     floor_times+=("$(seconds "$numbers" "${floor[@]}")")
+    single_times+=("$(seconds "$numbers" "${single[@]}")")
   done
   convert_s=$(printf '%s\n' "${convert_times[@]}" | median)
   floor_s=$(printf '%s\n' "${floor_times[@]}" | median)
-  awk -v n="1e$exponent" -v c="$convert_s" -v f="$floor_s" -v m="$(peak_kib "$numbers" "${convert[@]}")" \
-    'BEGIN { printf "%-10d %12.4f %12.4f %7.2fx %14.0f %16d\n", n, c, f, c / f, n / c, m }'
+  single_s=$(printf '%s\n' "${single_times[@]}" | median)
+  awk -v n="1e$exponent" -v c="$convert_s" -v f="$floor_s" -v s="$single_s" \
+    -v m="$(peak_kib "$numbers" "${convert[@]}")" \
+    'BEGIN { printf "%-10d %11.4f %11.4f %6.2fx %13.0f %13.4f %7.2fx %12d\n", n, c, f, c / f, n / c, s, s / f, m }'
   if [ "$exponent" = 6 ]; then million_floor=$floor_s; fi
 done
 
