@@ -217,6 +217,7 @@ bool Batch::run(const Reader& read) {
     // are passed on (delimited text) or dropped (numbers), unconverted.
     bool skipping = false;
     char lastSkipped = 0;
+    bool slowInput = false;
     const auto tooLong = [&] {
         drain();
         converter_.fault(line, "dłuższy niż " + std::to_string(recordBound) + " bajtów; bez wyniku");
@@ -274,10 +275,13 @@ bool Batch::run(const Reader& read) {
         std::memmove(buffer.data(), buffer.data() + begin, end - begin);
         end -= begin;
         begin = 0;
-        // What is converted goes out before a read that may wait.
-        if (!workers_) submit();
+        // Before a read that may wait (the last one gave less than asked:
+        // a terminal, a slow pipe), every record read so far is answered.
+        if (!workers_ || slowInput) drain();
         if (!flush()) break;
-        const std::ptrdiff_t got = read(buffer.data() + end, std::min(readChunk, buffer.size() - end));
+        const std::size_t asked = std::min(readChunk, buffer.size() - end);
+        const std::ptrdiff_t got = read(buffer.data() + end, asked);
+        slowInput = static_cast<std::size_t>(std::max<std::ptrdiff_t>(got, 0)) < asked;
         if (got < 0) {
             drain();
             faulty_ = true;
