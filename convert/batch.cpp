@@ -32,6 +32,13 @@ struct Record {
     std::size_t length; // of both
 };
 
+// Where the first record of `data` ends. Once nothing more can come, a
+// quote left open ends with its line, so that every line is answered.
+std::size_t endOfRecord(std::string_view data, const BatchOptions& options, bool final) {
+    const std::size_t end = recordEnd(data, options.delimiter, options.field.has_value());
+    return end == std::string_view::npos && final ? data.find('\n') : end;
+}
+
 Record splitRecord(std::string_view data, std::size_t line) {
     if (line == std::string_view::npos) return {data, "", data.size()};
     std::string_view record = data.substr(0, line);
@@ -60,7 +67,8 @@ struct Batch::Piece {
         std::string_view rest = input;
         std::size_t line = firstLine;
         while (!rest.empty()) {
-            const Record record = splitRecord(rest, recordEnd(rest, options.delimiter, quoting));
+            // A piece holds whole records, but for an open quote at the very end.
+            const Record record = splitRecord(rest, endOfRecord(rest, options, true));
             converter.convertRecord(record.text, record.lineEnd, line, output);
             line += 1 + (quoting ? lineFeeds(record.text) : 0);
             rest.remove_prefix(record.length);
@@ -244,7 +252,7 @@ bool Batch::run(const Reader& read) {
                 begin += taken;
                 continue;
             }
-            const std::size_t lineFeed = recordEnd(data, options_.delimiter, quoting);
+            const std::size_t lineFeed = endOfRecord(data, options_, atEnd);
             if (lineFeed == std::string_view::npos) break;
             const Record record = splitRecord(data, lineFeed);
             if (record.length > recordBound) {

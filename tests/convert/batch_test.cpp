@@ -59,6 +59,12 @@ TEST(Batch, QuotesAResultThatHoldsTheDelimiter) {
     EXPECT_EQ(tabs.output, "a\t\"2,02752\"\tb\r\n");
 }
 
+// A quote left open at the end of the input ends with its line.
+TEST(Batch, AQuoteLeftOpenEndsWithItsLine) {
+    const StreamRun run = runStream(korce(), litry(), "1\n\"2\n3\n", {.field = 0});
+    EXPECT_EQ(run.output, "128\n\"256\"\n384\n");
+}
+
 // Strict, in a quoted field: the field stays quoted, and empty.
 TEST(Batch, StrictEmptiesTheField) {
     const StreamRun run = runStream(korce(), litry(), "x,\"2,5\",y\nx,2,y\n", {.field = 1, .strict = true});
