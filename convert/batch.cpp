@@ -62,6 +62,15 @@ struct Batch::Piece {
     bool faulty = false;
     bool done = false;
 
+    // Empty again, keeping what its texts had taken.
+    void clear() {
+        input.clear();
+        output.clear();
+        messages.clear();
+        faulty = false;
+        done = false;
+    }
+
     void convert(RecordConverter& converter, const BatchOptions& options) {
         const bool quoting = options.field.has_value();
         std::string_view rest = input;
@@ -154,12 +163,11 @@ class Batch::Workers {
     bool stopping_ = false;
 };
 
-Batch::Batch(const NamedUnit& from, const NamedUnit& to, std::string decimalSeparator, BatchOptions options,
-             Writer write, Warner warn, unsigned threads)
-    : from_(from), to_(to), decimalSeparator_(std::move(decimalSeparator)), options_(options),
-      write_(std::move(write)), warn_(std::move(warn)), converter_(from, to, decimalSeparator_, options_),
-      filling_(std::make_unique<Piece>()) {
-    if (threads > 1) workers_ = std::make_unique<Workers>(threads, from_, to_, decimalSeparator_, options_);
+Batch::Batch(const NamedUnit& from, const NamedUnit& to, const std::string& decimalSeparator,
+             BatchOptions options, Writer write, Warner warn, unsigned threads)
+    : options_(options), write_(std::move(write)), warn_(std::move(warn)),
+      converter_(from, to, decimalSeparator, options_), filling_(std::make_unique<Piece>()) {
+    if (threads > 1) workers_ = std::make_unique<Workers>(threads, from, to, decimalSeparator, options_);
 }
 
 Batch::~Batch() = default;
@@ -171,11 +179,11 @@ bool Batch::flush() {
 }
 
 void Batch::writeDone(Piece& piece) {
-    out_.append(piece.output);
+    flush();
+    if (!piece.output.empty() && !writeFailed_ && !write_(piece.output)) writeFailed_ = true;
     for (const std::string& message : piece.messages)
         warn_(message);
     faulty_ = faulty_ || piece.faulty;
-    flush();
 }
 
 // Hands the piece being filled on: converted here, or queued for a thread.
@@ -184,15 +192,11 @@ void Batch::submit() {
     if (!workers_) {
         filling_->convert(converter_, options_);
         writeDone(*filling_);
-        const std::size_t firstLine = filling_->firstLine;
-        *filling_ = Piece{};
-        filling_->firstLine = firstLine;
+        filling_->clear();
         return;
     }
-    const std::size_t firstLine = filling_->firstLine;
     workers_->submit(std::move(filling_));
     filling_ = std::make_unique<Piece>();
-    filling_->firstLine = firstLine;
     while (workers_->pending() >= workers_->capacity())
         writeDone(*workers_->takeOldest());
 }

@@ -36,8 +36,8 @@ using Warner = std::function<void(std::string_view message)>;
 // per thread.
 class Batch {
   public:
-    Batch(const NamedUnit& from, const NamedUnit& to, std::string decimalSeparator, BatchOptions options,
-          Writer write, Warner warn, unsigned threads = 1);
+    Batch(const NamedUnit& from, const NamedUnit& to, const std::string& decimalSeparator,
+          BatchOptions options, Writer write, Warner warn, unsigned threads = 1);
     ~Batch();
     Batch(const Batch&) = delete;
     Batch& operator=(const Batch&) = delete;
@@ -59,9 +59,6 @@ class Batch {
     void writeDone(Piece& piece);
     void drain();
 
-    const NamedUnit& from_;
-    const NamedUnit& to_;
-    std::string decimalSeparator_;
     BatchOptions options_;
     Writer write_;
     Warner warn_;
