@@ -43,7 +43,7 @@ std::variant<const NamedUnit*, std::string> chooseUnit(std::string_view name) {
     if (!found.candidates.empty())
         return "jednostka " + quoted(name) + " jest niejednoznaczna: " + listed(found.candidates);
     if (!found.similar.empty())
-        return "nieznana jednostka " + quoted(name) + "; podobne: " + listed(found.similar);
+        return "nieznana jednostka " + quoted(name) + "; możliwe: " + listed(found.similar);
     return "nieznana jednostka " + quoted(name) + "; jednostki wymienia --list";
 }
 
