@@ -12,7 +12,11 @@ namespace {
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
-bool isDroppedWhiteSpace(char c) { return droppedWhiteSpace.find(c) != std::string_view::npos; }
+// Compared one by one rather than searched: it runs for every character read.
+bool isDroppedWhiteSpace(char c) {
+    return std::any_of(droppedWhiteSpace.begin(), droppedWhiteSpace.end(),
+                       [c](char space) { return c == space; });
+}
 
 std::string withoutWhiteSpace(std::string_view text) {
     std::string kept;
@@ -151,39 +155,54 @@ std::string formatNumber(double value, std::string_view decimalSeparator) {
     std::from_chars(mantissa + exponentSign + 1, end, exponentSize);
     const int exponent = mantissa[exponentSign] == '-' ? -exponentSize : exponentSize;
 
-    // At most a sign, the digits with four zeros before them or an exponent
-    // of five characters after them, and one separator.
-    std::string text;
-    text.reserve(1 + significantDigits + 5 + decimalSeparator.size());
-    if (negative) text += '-';
+    // Laid out in a buffer with a full stop for the separator, then made a
+    // string once: at most a sign, the digits with four zeros before them or
+    // an exponent of five characters after them, and the point.
+    char text[1 + significantDigits + 5 + 1];
+    char* at = text;
+    const auto put = [&at](const char* from, std::size_t count) { at = std::copy(from, from + count, at); };
+    std::ptrdiff_t point = -1;
+    if (negative) *at++ = '-';
     if (exponent >= -4 && exponent < significantDigits) {
         if (exponent < 0) {
-            text += '0';
-            text += decimalSeparator;
-            text.append(static_cast<std::size_t>(-exponent - 1), '0');
-            text.append(digits, digitCount);
+            *at++ = '0';
+            point = at - text;
+            *at++ = '.';
+            at = std::fill_n(at, -exponent - 1, '0');
+            put(digits, digitCount);
         } else {
             const auto integerCount = static_cast<std::size_t>(exponent) + 1;
             if (digitCount <= integerCount) {
-                text.append(digits, digitCount);
-                text.append(integerCount - digitCount, '0');
+                put(digits, digitCount);
+                at = std::fill_n(at, integerCount - digitCount, '0');
             } else {
-                text.append(digits, integerCount);
-                text += decimalSeparator;
-                text.append(digits + integerCount, digitCount - integerCount);
+                put(digits, integerCount);
+                point = at - text;
+                *at++ = '.';
+                put(digits + integerCount, digitCount - integerCount);
             }
         }
-        return text;
+    } else {
+        *at++ = digits[0];
+        if (digitCount > 1) {
+            point = at - text;
+            *at++ = '.';
+            put(digits + 1, digitCount - 1);
+        }
+        // std::to_chars writes the exponent's size with at least two digits.
+        *at++ = 'E';
+        *at++ = exponent < 0 ? '-' : '+';
+        put(mantissa + exponentSign + 1, static_cast<std::size_t>(end - (mantissa + exponentSign + 1)));
     }
-    text += digits[0];
-    if (digitCount > 1) {
-        text += decimalSeparator;
-        text.append(digits + 1, digitCount - 1);
+    std::string result(text, static_cast<std::size_t>(at - text));
+    if (point >= 0 && decimalSeparator != ".") {
+        const auto index = static_cast<std::size_t>(point);
+        if (decimalSeparator.size() == 1)
+            result[index] = decimalSeparator[0];
+        else
+            result.replace(index, 1, decimalSeparator);
     }
-    // std::to_chars writes the exponent's size with at least two digits.
-    text += exponent < 0 ? "E-" : "E+";
-    text.append(mantissa + exponentSign + 1, end);
-    return text;
+    return result;
 }
 
 } // namespace measures

@@ -71,7 +71,7 @@ void writeGlosses(const SystemReference& system, const Texts& texts, Markup& mar
     if (texts.glossLine.empty()) return;
     std::string glosses;
     for (const UnitRow& unit : system.units) {
-        const std::string_view english = englishGloss(system.listText, unit.caption);
+        const std::string_view english = measures::englishGloss(system.listText, unit.caption);
         if (english.empty()) continue;
         glosses += (glosses.empty() ? "" : "; ") + unit.caption + " — " + std::string(english);
     }

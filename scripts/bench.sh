@@ -5,7 +5,8 @@
 # then start-up as a user sees it: the time to the first pixels of the window
 # on an X server and the peak memory, next to a plain Qt program with the same
 # widgets and to a bare Qt window, printed as ratios; last, what a huge paste
-# costs in the real window.
+# costs in the real window; and merotron-convert's throughput against a
+# floor program and GNU units (scripts/bench-convert.sh, which runs alone too).
 # Usage: scripts/bench.sh [start-up rounds, default 40]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -42,3 +43,6 @@ awk '
 # A huge paste in the real window, offscreen: time per step and memory.
 echo "== The input box's bound: 10 MiB pastes refused, 32 767 characters pasted, keys at that length, the copy path"
 build-bench/tests/bench/huge_paste 10
+
+echo "== merotron-convert: a column of numbers"
+scripts/bench-convert.sh

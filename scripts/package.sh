@@ -3,8 +3,9 @@
 # Builds the Debian package in build-package/ with Debian's own compiler and
 # linker hardening, lints it (any lintian error or warning fails), installs it
 # with apt-get, checks what it installed (both manual pages, the AppStream
-# metadata, the desktop entry), starts the installed program once on the
-# offscreen platform, and removes the package again.
+# metadata, the desktop entry, merotron-convert with its manual pages and
+# completion), starts the installed program once on the offscreen platform,
+# and removes the package again.
 # Usage: scripts/package.sh  (as root, or through sudo)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -49,6 +50,12 @@ LC_ALL=C.UTF-8 MANWIDTH=80 man -L pl merotron | grep -q '^JEDNOSTKI' || { echo "
 LC_ALL=C.UTF-8 MANWIDTH=80 man -L C merotron | grep -q '^UNITS' || { echo "no unit reference in the English manual page" >&2; exit 1; }
 appstreamcli validate --no-net /usr/share/metainfo/*merotron*.metainfo.xml
 desktop-file-validate /usr/share/applications/merotron.desktop
+
+man -w merotron-convert
+LC_ALL=C.UTF-8 man -L pl -w merotron-convert | grep -q '/pl/' || { echo "no Polish manual page of merotron-convert" >&2; exit 1; }
+[ -f /usr/share/bash-completion/completions/merotron-convert ] || { echo "no bash completion of merotron-convert" >&2; exit 1; }
+[ "$(/usr/bin/merotron-convert --separator=. polskie:funty metryczne:kilogramy 5)" = "2.02752" ] ||
+  { echo "the installed merotron-convert does not convert" >&2; exit 1; }
 
 QT_QPA_PLATFORM=offscreen MEROTRON_EXIT_AFTER_SHOW=1 timeout 30 /usr/bin/merotron
 echo "== the installed program started and ended"

@@ -145,7 +145,7 @@ system_reg_before="$(grep -ic merotron "$WINEPREFIX/system.reg" || true)"
 expect_exit 0 'C:\installer-check\older-setup.exe /S /ALLUSERS'
 install_dir="$drive_c/Program Files/Merotron"
 start_entry="$drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Merotron.lnk"
-for file in merotron.exe uninstall.exe LICENSE.txt licenses/Qt/LGPL-3.0-only.txt licenses/Qt/GPL-3.0-only.txt \
+for file in merotron.exe merotron-convert.exe uninstall.exe LICENSE.txt licenses/Qt/LGPL-3.0-only.txt licenses/Qt/GPL-3.0-only.txt \
   licenses/Qt/GPL-2.0-only.txt licenses/Qt/copyright.txt; do
   [ -f "$install_dir/$file" ] || fail "not installed: $file"
 done

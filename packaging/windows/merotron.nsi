@@ -101,6 +101,7 @@ Var Failed
 ; Every file of an installation, by its name in the installation folder.
 !macro FOR_EACH_PROGRAM_FILE MACRO
   !insertmacro ${MACRO} "merotron.exe"
+  !insertmacro ${MACRO} "merotron-convert.exe"
   !insertmacro ${MACRO} "LICENSE.txt"
   !insertmacro ${MACRO} "licenses\Qt\LGPL-3.0-only.txt"
   !insertmacro ${MACRO} "licenses\Qt\GPL-2.0-only.txt"

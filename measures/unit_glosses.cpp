@@ -4,7 +4,7 @@
 #include <stdexcept>
 #include <string>
 
-namespace reference {
+namespace measures {
 namespace {
 
 struct Gloss {
@@ -150,4 +150,4 @@ std::string_view englishGloss(std::string_view listText, std::string_view captio
                              std::string(listText) + "\"");
 }
 
-} // namespace reference
+} // namespace measures
