@@ -91,9 +91,10 @@ std::span<const Category> categories() {
         },
     };
     // clang-format on
-    static_assert(std::tuple_size_v<decltype(all)> == categoryPictures.size(),
-                  "a registry row without a picture, or a picture without a row: each row takes the picture at its "
-                  "place in measures/category_pictures.cmake");
+    static_assert(
+        std::tuple_size_v<decltype(all)> == categoryPictures.size(),
+        "a registry row without a picture, or a picture without a row: each row takes the picture at its "
+        "place in measures/category_pictures.cmake");
     return all;
 }
 
