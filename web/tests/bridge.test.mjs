@@ -96,16 +96,18 @@ test('menu choices, list picks and slot picks reach the category', async () => {
   bridge.chooseMeasure(5);
   let state = bridge.state();
   assert.equal(state.caption, 'Merotron - temperatura');
-  assert.deepEqual(state.checked, [false, false, false, false, true]);
+  assert.deepEqual(state.checked, state.checked.map((_, index) => index === 4));
   assert.deepEqual(state.lists, [
     { entries: [], position: -1 },
     { entries: [], position: -1 },
   ]);
-  // Temperature hides and disables slots 6 to 8: the user cannot pick them.
-  assert.equal(state.options[5].visible, false);
-  assert.equal(bridge.pickSlot(6), false);
+  // Temperature hides and disables the slots beyond its scales: the user
+  // cannot pick them.
+  const hidden = state.options.findIndex((option, index) => index < 8 && !option.visible && !option.enabled);
+  assert.notEqual(hidden, -1, 'temperature hides a source slot');
+  assert.equal(bridge.pickSlot(hidden + 1), false);
   assert.equal(bridge.pickSlot(0), false, 'no such slot');
-  assert.equal(bridge.pickSlot(17), false, 'no such slot');
+  assert.equal(bridge.pickSlot(state.options.length + 1), false, 'no such slot');
   assert.equal(selectedOption(bridge.state(), 0), 1);
   assert.equal(bridge.pickSlot(11), true);
   bridge.setInput('100');

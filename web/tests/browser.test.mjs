@@ -82,6 +82,12 @@ for (const [locale, separator] of [
         const result = await typeAndCalculate(page, conversion.keys);
         assert.equal(result, conversion.result.replace('#', separator), conversion.name);
       }
+      // Every category's picture is in the site and drawn.
+      const pictures = await page.locator('button.picture img').evaluateAll((images) =>
+        images.map((image) => ({ src: image.getAttribute('src'), drawn: image.complete && image.naturalWidth > 0 })),
+      );
+      assert.equal(pictures.length, await page.locator('[role="menuitemcheckbox"][id^="mnuMiaraM"]').count());
+      for (const picture of pictures) assert.ok(picture.drawn, `${picture.src} is missing from the site`);
       assert.deepEqual(errors, []);
       await context.close();
     });
@@ -271,7 +277,8 @@ describe('the page as assistive tools and phones see it', () => {
   // The captions that do not fit their control, in every system of every category.
   async function clippedCaptions(page) {
     const clipped = [];
-    for (let measure = 1; measure <= 5; ++measure) {
+    const measures = await page.locator('button.picture').count();
+    for (let measure = 1; measure <= measures; ++measure) {
       await page.click(`#Image${measure}`);
       const systems = await page.locator('#Combo1 option').count();
       for (let system = 0; system < Math.max(systems, 1); ++system) {
