@@ -21,7 +21,7 @@ std::span<const Category> categories() {
     static const std::array all{
         Category{
             .number = 1,
-            .captionSuffix = Masa::captionSuffix,
+            .captionSuffix = masa::captionSuffix,
             .menuCaption = "M&asa",
             .shortcutLetter = 'M',
             .picture = {.toolTip = "Miary masy", .art = categoryPictures[0], .left = 0, .top = 30},
@@ -29,9 +29,9 @@ std::span<const Category> categories() {
             .polishNames = {.name = "Masa", .baseUnit = "kilogram"},
             .englishNames = {.name = "Mass", .baseUnit = "kilogram"},
             .scales = false,
-            .Init = Masa::Init,
-            .Calculate = Masa::Calculate,
-            .systems = Masa::systems(),
+            .Init = masa::Init,
+            .Calculate = masa::Calculate,
+            .systems = masa::systems(),
         },
         Category{
             .number = 2,

@@ -112,8 +112,6 @@ Prefix readPrefix(std::string_view kept) {
 
 } // namespace
 
-double readNumber(std::string_view text) { return readNumberPart(text).value; }
-
 NumberReading readNumberPart(std::string_view text) {
     // Typed input never holds white space: only a paste that does is copied.
     std::string kept;

@@ -75,3 +75,17 @@ TEST(Registry, ShortcutsAcceleratorsAndPicturesAreDistinct) {
         EXPECT_FALSE(category.baseUnitSymbol.empty());
     }
 }
+
+// Form1 lets every measure shortcut win over the text boxes' own keys, so a
+// category on one of these would take copying, pasting or undoing from the
+// boxes. The window makes each shortcut Ctrl plus its letter.
+TEST(Registry, NoShortcutTakesATextBoxKey) {
+    const std::set<std::string> textBoxKeys = {"Ctrl+A", "Ctrl+C", "Ctrl+V",      "Ctrl+X",
+                                               "Ctrl+Y", "Ctrl+Z", "Ctrl+Insert", "Shift+Insert"};
+    for (const Category& category : categories()) {
+        const std::string shortcut = std::string("Ctrl+") + category.shortcutLetter;
+        EXPECT_FALSE(textBoxKeys.contains(shortcut))
+            << category.menuCaption << " takes " << shortcut
+            << ", which the text boxes need: give it another letter in measures/category.cpp";
+    }
+}
