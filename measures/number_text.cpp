@@ -128,59 +128,20 @@ std::string formatNumber(double value, std::string_view decimalSeparator) {
     if (!std::isfinite(value)) return std::string(outOfRangeText);
     if (value == 0) return "0";
 
-    // One correct rounding of the exact binary value to the significant
-    // digits, always laid out as [-]d.dd...de(+|-)XX[X]: the first digit, the
-    // point, the other digits, then the exponent's sign and size.
-    constexpr int digitsAfterPoint = significantDigits - 1;
-    constexpr int exponentSign = 1 + 1 + digitsAfterPoint + 1;
-    char scientific[32];
-    const char* end = std::to_chars(scientific, scientific + sizeof scientific, value,
-                                    std::chars_format::scientific, digitsAfterPoint)
-                          .ptr;
-    const bool negative = scientific[0] == '-';
-    const char* mantissa = scientific + (negative ? 1 : 0);
-    char digits[significantDigits];
-    digits[0] = mantissa[0];
-    std::copy(mantissa + 2, mantissa + 2 + digitsAfterPoint, digits + 1);
-    std::size_t digitCount = significantDigits;
-    while (digitCount > 1 && digits[digitCount - 1] == '0')
-        --digitCount;
-    int exponentSize = 0;
-    std::from_chars(mantissa + exponentSign + 1, end, exponentSize);
-    const int exponent = mantissa[exponentSign] == '-' ? -exponentSize : exponentSize;
-
-    // At most a sign, the digits with four zeros before them or an exponent
-    // of five characters after them, and one separator.
+    // One correct rounding to the significant digits, plain or with an
+    // exponent of at least two digits as the rule says, trailing zeros gone.
+    char general[32];
+    const char* end =
+        std::to_chars(general, general + sizeof general, value, std::chars_format::general, significantDigits)
+            .ptr;
     std::string text;
-    text.reserve(1 + significantDigits + 5 + decimalSeparator.size());
-    if (negative) text += '-';
-    if (exponent >= -4 && exponent < significantDigits) {
-        if (exponent < 0) {
-            text += '0';
+    text.reserve(static_cast<std::size_t>(end - general) + decimalSeparator.size());
+    for (const char* c = general; c != end; ++c) {
+        if (*c == '.')
             text += decimalSeparator;
-            text.append(static_cast<std::size_t>(-exponent - 1), '0');
-            text.append(digits, digitCount);
-        } else {
-            const auto integerCount = static_cast<std::size_t>(exponent) + 1;
-            if (digitCount <= integerCount) {
-                text.append(digits, digitCount);
-                text.append(integerCount - digitCount, '0');
-            } else {
-                text.append(digits, integerCount);
-                text += decimalSeparator;
-                text.append(digits + integerCount, digitCount - integerCount);
-            }
-        }
-        return text;
+        else
+            text += *c == 'e' ? 'E' : *c;
     }
-    text += digits[0];
-    if (digitCount > 1) {
-        text += decimalSeparator;
-        text.append(digits + 1, digitCount - 1);
-    }
-    // std::to_chars writes the exponent's size with at least two digits.
-    text += exponent < 0 ? "E-" : "E+";
-    text.append(mantissa + exponentSign + 1, end);
     return text;
 }
 
