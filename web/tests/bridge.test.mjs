@@ -103,7 +103,9 @@ test('menu choices, list picks and slot picks reach the category', async () => {
   ]);
   // Temperature hides and disables the slots beyond its scales: the user
   // cannot pick them.
-  const hidden = state.options.findIndex((option, index) => index < 8 && !option.visible && !option.enabled);
+  const hidden = state.options.findIndex(
+    (option, index) => index < state.options.length / 2 && !option.visible && !option.enabled,
+  );
   assert.notEqual(hidden, -1, 'temperature hides a source slot');
   assert.equal(bridge.pickSlot(hidden + 1), false);
   assert.equal(bridge.pickSlot(0), false, 'no such slot');
@@ -137,6 +139,7 @@ test('the design is the desktop window\'s', async () => {
     ['Z:', 'Na:'],
   );
   assert.equal(design.slots[0].length, 8);
+  assert.equal(design.slotsPerSide, design.slots[0].length);
   assert.deepEqual(design.slots[1][7], [120, 960 + 240 * 7, 1692, 252]);
   assert.equal(design.button.caption, 'Ob&liczenia');
   assert.deepEqual(
@@ -157,5 +160,6 @@ test('the design is the desktop window\'s', async () => {
   assert.equal(design.about.credits.split('\r\n').length, 5);
   assert.equal(design.about.notice.split('\r\n').length, 3);
   assert.equal(design.about.sysInfoUnavailable, 'System Information Is Unavailable At This Time');
+  assert.deepEqual([design.about.ok, design.about.sysInfo], ['OK', '&System Info...']);
   assert.equal(design.exitQuestion.text, 'Wyjść?');
 });

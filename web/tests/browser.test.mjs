@@ -306,6 +306,29 @@ describe('the page as assistive tools and phones see it', () => {
     await context.close();
   });
 
+  // The design names the width below which the controls flow in one column;
+  // the page follows it on loading and on resizing, with no reload.
+  test('the layout switches at the width the design names', async () => {
+    const { loadMerotron } = await import(new URL('../page/loader.js', import.meta.url));
+    const bridge = await loadMerotron(await readFile(join(site, 'merotron.wasm')));
+    const breakpoint = bridge.design().phoneLayoutBelow;
+    assert.ok(Number.isInteger(breakpoint) && breakpoint > 0, `the design names a width: ${breakpoint}`);
+    const layoutAt = async (page, width) => {
+      await page.setViewportSize({ width, height: 700 });
+      await page.waitForFunction(
+        (phone) => (document.documentElement.dataset.layout === 'phone') === phone,
+        width < breakpoint,
+      );
+      return page.evaluate(() => getComputedStyle(document.getElementById('Text1')).position);
+    };
+    const { context, page } = await open({ viewport: { width: breakpoint - 1, height: 700 } });
+    assert.equal(await page.evaluate(() => document.documentElement.dataset.layout), 'phone');
+    assert.equal(await layoutAt(page, breakpoint - 1), 'static', 'one column just below the width');
+    assert.equal(await layoutAt(page, breakpoint), 'absolute', "the window's layout at the width");
+    assert.equal(await layoutAt(page, breakpoint - 1), 'static', 'and back');
+    await context.close();
+  });
+
   test('at phone width the window fits, nothing overlaps, and touch targets are large', async () => {
     const { context, page } = await open({
       locale: 'pl-PL',
