@@ -226,16 +226,16 @@ TEST(MainForm, ListPicksRouteByCurrentMeasure) {
         const char* sourceSelected;
         const char* targetSelected;
     };
-    const RoutingCase cases[] = {
-        {0,   "grany",               "miligramy"          },
-        {1,   "funty (lbs)",         "funty (lbs)"        },
-        {2,   "mile morskie (wł.)", "mile morskie (wł.)"},
-        {3,   "jardy kw.",           "jardy kw."          },
-        {4,   "galony",              "galony"             },
-        {5,   "grany",               "miligramy"          },
-        {6,   "grany",               "miligramy"          },
-        {1.5, "grany",               "miligramy"          },
+    std::vector<RoutingCase> cases = {
+        {1, "funty (lbs)",         "funty (lbs)"        },
+        {2, "mile morskie (wł.)", "mile morskie (wł.)"},
+        {3, "jardy kw.",           "jardy kw."          },
+        {4, "galony",              "galony"             },
+        {5, "grany",               "miligramy"          },
     };
+    // No category at all: nothing runs, the slots keep what they had.
+    for (double unknown : {0.0, 1.5, static_cast<double>(measures::categories().size()) + 1})
+        cases.push_back({unknown, "grany", "miligramy"});
     for (const RoutingCase& c : cases) {
         FormDriver d(mass);
         Panel& panel = d.form.panel;

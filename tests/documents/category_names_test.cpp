@@ -55,6 +55,20 @@ bool fits(Form form, std::string_view item, const measures::Category& category) 
     return false;
 }
 
+// How a failure shows what the list should hold.
+std::string expectedItem(Form form, const measures::Category& category) {
+    switch (form) {
+    case Form::English:
+        return std::string(category.englishNames.name);
+    case Form::PolishQuoted:
+        return "\"" + std::string(category.polishNames.name) + "\"";
+    case Form::Shortcut:
+        return std::string("Ctrl+") + category.shortcutLetter;
+    default:
+        return std::string(category.polishNames.name);
+    }
+}
+
 std::string countWord(std::size_t count) {
     static const char* const words[] = {"no",  "one",   "two",   "three", "four", "five",
                                         "six", "seven", "eight", "nine",  "ten"};
@@ -152,8 +166,7 @@ void checkPassage(const Passage& passage) {
         bool same = items.size() == categories().size();
         for (std::size_t row = 0; row < categories().size(); ++row) {
             const measures::Category& category = categories()[row];
-            expected.push_back(std::string(next.form == Form::English ? category.englishNames.name
-                                                                      : category.polishNames.name));
+            expected.push_back(expectedItem(next.form, category));
             if (row < items.size() && !fits(next.form, items[row], category)) same = false;
         }
         EXPECT_TRUE(same) << passage.file << " lists " << joined(items) << " after \"" << anchor
