@@ -89,3 +89,19 @@ TEST(Registry, NoShortcutTakesATextBoxKey) {
             << ", which the text boxes need: give it another letter in measures/category.cpp";
     }
 }
+
+// Every part of a row is filled: the designated initializers of a row that
+// leaves one out still compile, with an empty text or no procedure.
+TEST(Registry, EveryRowIsComplete) {
+    for (const Category& category : categories()) {
+        SCOPED_TRACE("row " + std::to_string(category.number) + " of measures/category.cpp");
+        for (std::string_view text :
+             {category.captionSuffix, category.menuCaption, category.picture.toolTip, category.picture.art,
+              category.baseUnitSymbol, category.polishNames.name, category.polishNames.baseUnit,
+              category.englishNames.name, category.englishNames.baseUnit})
+            EXPECT_FALSE(text.empty());
+        EXPECT_NE(category.Init, nullptr);
+        EXPECT_NE(category.Calculate, nullptr);
+        EXPECT_FALSE(category.systems.empty());
+    }
+}

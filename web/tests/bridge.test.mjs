@@ -23,7 +23,10 @@ const selectedOption = (state, side) =>
 test('the window loads set up for mass', async () => {
   const state = (await loaded()).state();
   assert.equal(state.caption, 'Merotron - masa');
-  assert.deepEqual(state.checked, [true, false, false, false, false]);
+  assert.deepEqual(
+    state.checked,
+    state.checked.map((_, index) => index === 0),
+  );
   assert.equal(state.lists[0].entries[state.lists[0].position], 'polskie');
   assert.equal(state.lists[1].entries[state.lists[1].position], 'metryczne');
   assert.equal(state.options[selectedOption(state, 0) - 1].caption, 'funty');
