@@ -42,11 +42,11 @@ void buildSide(QWidget* client, int left, const char* title, const floor_copy::S
         list->addItem(QString::fromUtf8(name));
     list->setCurrentIndex(design.system);
     for (int slot = 0; slot < 8; ++slot) {
-        auto* option = new QRadioButton(QString::fromUtf8(design.slots[slot].caption), frame);
+        auto* option = new QRadioButton(QString::fromUtf8(design.options[slot].caption), frame);
         option->setGeometry(scale.rect(form1::slotLeft, form1::firstSlotTop + form1::slotPitch * slot,
                                        form1::boxWidth, form1::slotHeight));
         option->setChecked(slot + 1 == design.selectedSlot);
-        option->setVisible(design.slots[slot].visible);
+        option->setVisible(design.options[slot].visible);
     }
 }
 

@@ -47,7 +47,7 @@ struct Slot {
 struct Side {
     int system;
     int selectedSlot; // 1 to 8
-    Slot slots[8];
+    Slot options[8];  // not "slots": a Qt keyword
 };
 inline constexpr Side source = {
     2,

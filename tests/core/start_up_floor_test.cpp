@@ -19,7 +19,7 @@ void expectSide(const measures::Panel& panel, measures::Side side, const floor_c
     EXPECT_EQ(panel.list(side).position(), copy.system) << floorFile;
     for (int slot = 1; slot <= measures::slotsPerSide; ++slot) {
         const measures::UnitSlot& shown = panel.slot(side, slot);
-        const floor_copy::Slot& copied = copy.slots[slot - 1];
+        const floor_copy::Slot& copied = copy.options[slot - 1];
         SCOPED_TRACE("slot " + std::to_string(slot));
         EXPECT_EQ(copied.visible, shown.visible) << floorFile;
         if (shown.visible) EXPECT_EQ(copied.caption, shown.caption) << floorFile;
