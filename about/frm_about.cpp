@@ -58,8 +58,8 @@ frmAbout::frmAbout(QWidget* mainWindow, double scale)
                               Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       mainWindow_(mainWindow), scale_(scale), picIcon_(new QLabel(this)), lblTitle_(new QLabel(this)),
       lblVersion_(new QLabel(this)), lblDescription_(new QLabel(this)), lblDisclaimer_(new QLabel(this)),
-      cmdOK_(new QPushButton(QStringLiteral("OK"), this)),
-      cmdSysInfo_(new QPushButton(QStringLiteral("&System Info..."), this)), Line1_(new EtchedLine(this)) {
+      cmdOK_(new QPushButton(fromUtf8(about::okCaption), this)),
+      cmdSysInfo_(new QPushButton(fromUtf8(about::sysInfoCaption), this)), Line1_(new EtchedLine(this)) {
     setObjectName(QStringLiteral("frmAbout"));
     picIcon_->setObjectName(QStringLiteral("picIcon"));
     lblTitle_->setObjectName(QStringLiteral("lblTitle"));

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "category.h"
 
+#include "category_pictures.h"
+
 #include "dlugosc.h"
 #include "masa.h"
 #include "objetosc.h"
@@ -12,31 +14,31 @@
 
 namespace measures {
 
-// The registry. window/art/artwork.cmake reads the `.art = "..."` of each
-// row for the pictures to render: keep them one to a line.
+// The registry. Each row's picture is the entry of the build's list of
+// pictures (measures/category_pictures.cmake) at the row's place.
 std::span<const Category> categories() {
     // clang-format off
     static const std::array all{
         Category{
             .number = 1,
-            .captionSuffix = Masa::captionSuffix,
+            .captionSuffix = masa::captionSuffix,
             .menuCaption = "M&asa",
             .shortcutLetter = 'M',
-            .picture = {.toolTip = "Miary masy", .art = "mass", .left = 0, .top = 30},
+            .picture = {.toolTip = "Miary masy", .art = categoryPictures[0], .left = 0, .top = 30},
             .baseUnitSymbol = "kg",
             .polishNames = {.name = "Masa", .baseUnit = "kilogram"},
             .englishNames = {.name = "Mass", .baseUnit = "kilogram"},
             .scales = false,
-            .Init = Masa::Init,
-            .Calculate = Masa::Calculate,
-            .systems = Masa::systems(),
+            .Init = masa::Init,
+            .Calculate = masa::Calculate,
+            .systems = masa::systems(),
         },
         Category{
             .number = 2,
             .captionSuffix = dlugosc::captionSuffix,
             .menuCaption = "&Długość",
             .shortcutLetter = 'D',
-            .picture = {.toolTip = "Miary długości", .art = "length", .left = 480, .top = 30},
+            .picture = {.toolTip = "Miary długości", .art = categoryPictures[1], .left = 480, .top = 30},
             .baseUnitSymbol = "m",
             .polishNames = {.name = "Długość", .baseUnit = "metr"},
             .englishNames = {.name = "Length", .baseUnit = "metre"},
@@ -50,7 +52,7 @@ std::span<const Category> categories() {
             .captionSuffix = powierzchnia::captionSuffix,
             .menuCaption = "Po&wierzchnia",
             .shortcutLetter = 'P',
-            .picture = {.toolTip = "Miary powierzchni", .art = "area", .left = 960, .top = 30},
+            .picture = {.toolTip = "Miary powierzchni", .art = categoryPictures[2], .left = 960, .top = 30},
             .baseUnitSymbol = "m²",
             .polishNames = {.name = "Powierzchnia", .baseUnit = "metr kwadratowy"},
             .englishNames = {.name = "Area", .baseUnit = "square metre"},
@@ -64,7 +66,7 @@ std::span<const Category> categories() {
             .captionSuffix = objetosc::captionSuffix,
             .menuCaption = "O&bjętość",
             .shortcutLetter = 'O',
-            .picture = {.toolTip = "Miary objętości", .art = "volume", .left = 1440, .top = 30},
+            .picture = {.toolTip = "Miary objętości", .art = categoryPictures[3], .left = 1440, .top = 30},
             .baseUnitSymbol = "l",
             .polishNames = {.name = "Objętość", .baseUnit = "litr"},
             .englishNames = {.name = "Volume", .baseUnit = "litre"},
@@ -78,7 +80,7 @@ std::span<const Category> categories() {
             .captionSuffix = temperatura::captionSuffix,
             .menuCaption = "&Temperatura",
             .shortcutLetter = 'T',
-            .picture = {.toolTip = "Miary temperatury", .art = "temperature", .left = 1920, .top = 36},
+            .picture = {.toolTip = "Miary temperatury", .art = categoryPictures[4], .left = 1920, .top = 36},
             .baseUnitSymbol = "°C",
             .polishNames = {.name = "Temperatura", .baseUnit = "stopień Celsjusza"},
             .englishNames = {.name = "Temperature", .baseUnit = "degree Celsius"},
@@ -89,6 +91,10 @@ std::span<const Category> categories() {
         },
     };
     // clang-format on
+    static_assert(
+        std::tuple_size_v<decltype(all)> == categoryPictures.size(),
+        "a registry row without a picture, or a picture without a row: each row takes the picture at its "
+        "place in measures/category_pictures.cmake");
     return all;
 }
 

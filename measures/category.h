@@ -11,7 +11,8 @@ namespace measures {
 using Procedure = void (*)(Panel&);
 
 // A category's picture in the main window's row of pictures. Its artwork is
-// window/art/<art>.svg; left and top are twips in the window's client area.
+// window/art/<art>.svg, named in measures/category_pictures.cmake; left and
+// top are twips in the window's client area.
 struct Picture {
     std::string_view toolTip;
     std::string_view art;

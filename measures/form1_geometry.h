@@ -25,5 +25,8 @@ inline constexpr const char* calculateCaption = "Ob&liczenia";
 inline constexpr int pictureSize = 384;
 
 inline constexpr int upperSeparatorY = 10, lowerSeparatorY = 480;
+// The separators' length as designed, before Form_Load stretches them to the
+// window's width.
+inline constexpr int separatorDesignLength = 4080;
 
 } // namespace form1

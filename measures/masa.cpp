@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "masa.h"
 
-namespace measures::Masa {
+namespace measures::masa {
 namespace {
 
 // clang-format off
@@ -101,4 +101,4 @@ void Calculate(Panel& panel) {
 
 Systems systems() { return listOrder; }
 
-} // namespace measures::Masa
+} // namespace measures::masa

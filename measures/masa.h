@@ -9,7 +9,7 @@
 // ReadFromEnglish, WriteToRussian, ...) are its table in masa.cpp, run by
 // showUnits, readFrom and writeTo; DirectRussian and DirectRussianApothecary
 // are the same-system tables run by convertByTable.
-namespace measures::Masa {
+namespace measures::masa {
 
 inline constexpr std::string_view captionSuffix = " - masa";
 
@@ -19,4 +19,4 @@ void Calculate(Panel& panel);
 // The five systems in list order.
 Systems systems();
 
-} // namespace measures::Masa
+} // namespace measures::masa

@@ -116,8 +116,6 @@ Prefix readPrefix(std::string_view kept) {
 
 } // namespace
 
-double readNumber(std::string_view text) { return readNumberPart(text).value; }
-
 NumberReading readNumberPart(std::string_view text) {
     // Typed input never holds white space: only a paste that does is copied.
     std::string kept;
@@ -134,75 +132,21 @@ std::string formatNumber(double value, std::string_view decimalSeparator) {
     if (!std::isfinite(value)) return std::string(outOfRangeText);
     if (value == 0) return "0";
 
-    // One correct rounding of the exact binary value to the significant
-    // digits, always laid out as [-]d.dd...de(+|-)XX[X]: the first digit, the
-    // point, the other digits, then the exponent's sign and size.
-    constexpr int digitsAfterPoint = significantDigits - 1;
-    constexpr int exponentSign = 1 + 1 + digitsAfterPoint + 1;
-    char scientific[32];
-    const char* end = std::to_chars(scientific, scientific + sizeof scientific, value,
-                                    std::chars_format::scientific, digitsAfterPoint)
-                          .ptr;
-    const bool negative = scientific[0] == '-';
-    const char* mantissa = scientific + (negative ? 1 : 0);
-    char digits[significantDigits];
-    digits[0] = mantissa[0];
-    std::copy(mantissa + 2, mantissa + 2 + digitsAfterPoint, digits + 1);
-    std::size_t digitCount = significantDigits;
-    while (digitCount > 1 && digits[digitCount - 1] == '0')
-        --digitCount;
-    int exponentSize = 0;
-    std::from_chars(mantissa + exponentSign + 1, end, exponentSize);
-    const int exponent = mantissa[exponentSign] == '-' ? -exponentSize : exponentSize;
-
-    // Laid out in a buffer with a full stop for the separator, then made a
-    // string once: at most a sign, the digits with four zeros before them or
-    // an exponent of five characters after them, and the point.
-    char text[1 + significantDigits + 5 + 1];
-    char* at = text;
-    const auto put = [&at](const char* from, std::size_t count) { at = std::copy(from, from + count, at); };
-    std::ptrdiff_t point = -1;
-    if (negative) *at++ = '-';
-    if (exponent >= -4 && exponent < significantDigits) {
-        if (exponent < 0) {
-            *at++ = '0';
-            point = at - text;
-            *at++ = '.';
-            at = std::fill_n(at, -exponent - 1, '0');
-            put(digits, digitCount);
-        } else {
-            const auto integerCount = static_cast<std::size_t>(exponent) + 1;
-            if (digitCount <= integerCount) {
-                put(digits, digitCount);
-                at = std::fill_n(at, integerCount - digitCount, '0');
-            } else {
-                put(digits, integerCount);
-                point = at - text;
-                *at++ = '.';
-                put(digits + integerCount, digitCount - integerCount);
-            }
-        }
-    } else {
-        *at++ = digits[0];
-        if (digitCount > 1) {
-            point = at - text;
-            *at++ = '.';
-            put(digits + 1, digitCount - 1);
-        }
-        // std::to_chars writes the exponent's size with at least two digits.
-        *at++ = 'E';
-        *at++ = exponent < 0 ? '-' : '+';
-        put(mantissa + exponentSign + 1, static_cast<std::size_t>(end - (mantissa + exponentSign + 1)));
-    }
-    std::string result(text, static_cast<std::size_t>(at - text));
-    if (point >= 0 && decimalSeparator != ".") {
-        const auto index = static_cast<std::size_t>(point);
-        if (decimalSeparator.size() == 1)
-            result[index] = decimalSeparator[0];
+    // One correct rounding to the significant digits, plain or with an
+    // exponent of at least two digits as the rule says, trailing zeros gone.
+    char general[32];
+    const char* end =
+        std::to_chars(general, general + sizeof general, value, std::chars_format::general, significantDigits)
+            .ptr;
+    std::string text;
+    text.reserve(static_cast<std::size_t>(end - general) + decimalSeparator.size());
+    for (const char* c = general; c != end; ++c) {
+        if (*c == '.')
+            text += decimalSeparator;
         else
-            result.replace(index, 1, decimalSeparator);
+            text += *c == 'e' ? 'E' : *c;
     }
-    return result;
+    return text;
 }
 
 } // namespace measures

@@ -20,11 +20,9 @@ inline constexpr std::string_view outOfRangeText = "poza zakresem";
 // is a decimal point); no digit at all reads as 0. A number beyond the double
 // range reads as an infinity of its sign, which formatNumber then shows as
 // outOfRangeText; an underflow rounds to the nearest double (0 or subnormal).
-double readNumber(std::string_view text);
-
-// What readNumber takes from a text, and how much of it: the characters of
-// the text without its white space that form the number read (none when no
-// digit was read), out of how many there are.
+// Besides the value, how much of the text was read: the characters of the
+// text without its white space that form the number read (none when no digit
+// was read), out of how many there are.
 struct NumberReading {
     double value = 0;
     std::size_t readLength = 0;

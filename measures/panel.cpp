@@ -25,7 +25,7 @@ Panel::Panel() {
     for (int number = 1; number <= 2 * slotsPerSide; ++number) {
         const int slot = number <= slotsPerSide ? number : number - slotsPerSide;
         Option(number).caption =
-            slot == slotsPerSide ? "sznury miernicze" : "Option" + std::to_string(number);
+            slot == slotsPerSide ? std::string(lastSlotDesignCaption) : "Option" + std::to_string(number);
     }
     Option(1).selected = true;
     Option(firstOption(Side::Target)).selected = true;

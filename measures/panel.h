@@ -4,6 +4,7 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace measures {
@@ -59,6 +60,10 @@ struct UnitSlot {
 enum class Side { Source, Target };
 
 inline constexpr int slotsPerSide = 8;
+
+// The last slot's caption on each side before any category writes one: the
+// window was designed with length's eighth Polish unit there.
+inline constexpr std::string_view lastSlotDesignCaption = "sznury miernicze";
 
 // The state of the main window as the category procedures see it: the
 // source side (Combo1, Option1 to Option8, Text1), the target side (Combo2,

@@ -147,7 +147,7 @@ std::string_view englishGloss(std::string_view listText, std::string_view captio
     for (const Gloss& gloss : glosses)
         if (gloss.listText == listText && gloss.caption == caption) return gloss.english;
     throw std::runtime_error("no English name for \"" + std::string(caption) + "\" in \"" +
-                             std::string(listText) + "\"");
+                             std::string(listText) + "\": add it to measures/unit_glosses.cpp");
 }
 
 } // namespace measures

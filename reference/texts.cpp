@@ -104,7 +104,8 @@ std::string Texts::systemHeading(std::string_view listText) const {
     for (const Gloss& gloss : systemGlosses)
         if (gloss.listText == listText)
             return std::string(listText) + " (" + std::string(gloss.english) + ")";
-    throw std::runtime_error("no English name for the system \"" + std::string(listText) + "\"");
+    throw std::runtime_error("no English name for the system \"" + std::string(listText) +
+                             "\": add it to systemGlosses in reference/texts.cpp");
 }
 
 std::string Texts::introduction() const {

@@ -213,7 +213,7 @@ void Form1::buildSeparators() {
                                        dark ? SeparatorLine::Place::First : SeparatorLine::Place::Second,
                                        centralWidget());
         line->setObjectName(QStringLiteral("Line%1").arg(index + 1));
-        line->place(scale_.px(rows[index / 2]), scale_.px(4080));
+        line->place(scale_.px(rows[index / 2]), scale_.px(form1::separatorDesignLength));
         lines_[static_cast<std::size_t>(index)] = line;
     }
 }

@@ -92,8 +92,9 @@ double scaleForTheOtherControls() {
     // is its caption with the style's margins.
     QPushButton buttonProbe(form1::calculateCaption);
     const QFontMetrics metrics(buttonProbe.font());
-    const int buttonText =
-        metrics.horizontalAdvance(QStringLiteral("Obliczenia")) + 2 * metrics.averageCharWidth() + 8;
+    // The caption as drawn: without its accelerator mark.
+    const QString drawnCaption = QString::fromUtf8(form1::calculateCaption).remove(QLatin1Char('&'));
+    const int buttonText = metrics.horizontalAdvance(drawnCaption) + 2 * metrics.averageCharWidth() + 8;
     return std::max({scale, ratio(buttonText, form1::buttonWidth),
                      ratio(buttonProbe.sizeHint().height(), form1::buttonHeight)});
 }

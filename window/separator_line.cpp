@@ -23,17 +23,13 @@ SeparatorLine::SeparatorLine(QPalette::ColorRole role, Place place, QWidget* par
 
 void SeparatorLine::place(int row, int width) { setGeometry(0, row - rowOffset, width, span); }
 
-int SeparatorLine::thickness(qreal devicePixelRatio) {
-    return merotron::separatorLineThickness(devicePixelRatio);
-}
-
 void SeparatorLine::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     // Work out the rows in the device pixels of wherever this is painted: at
     // a fractional scale the pair's row falls between two of them.
     const QTransform toDevice = painter.deviceTransform();
     const qreal ratio = toDevice.m22();
-    const int lines = thickness(ratio);
+    const int lines = merotron::separatorLineThickness(ratio);
     const qreal firstRow =
         std::round(toDevice.map(QPointF(0, rowOffset)).y()) + (place_ == Place::Second ? lines : 0);
     const QTransform toWidget = toDevice.inverted();

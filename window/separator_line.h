@@ -19,9 +19,6 @@ class SeparatorLine : public QWidget {
     // Puts the line on the pair's row, across the given width.
     void place(int row, int width);
 
-    // Device pixels of one line at this device pixel ratio.
-    static int thickness(qreal devicePixelRatio);
-
   protected:
     void paintEvent(QPaintEvent* event) override;
 

@@ -26,7 +26,7 @@ constexpr double values[] = {2.02752,           1.0 / 3,  0.00001, 1234567890123
 void ReadNumber(benchmark::State& state) {
     for (auto _ : state)
         for (std::string_view text : inputs)
-            benchmark::DoNotOptimize(measures::readNumber(text));
+            benchmark::DoNotOptimize(measures::readNumberPart(text).value);
     state.SetItemsProcessed(state.iterations() * std::size(inputs));
 }
 BENCHMARK(ReadNumber);

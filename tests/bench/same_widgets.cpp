@@ -6,8 +6,9 @@
 // with the five mass systems, two text boxes (one read-only), the button,
 // five pictures loaded from PNG resources and two separator lines, all at
 // the places the window has with the default font. No model, no logic, no
-// translations, no window icon.
+// translations, no window icon. What it shows is same_widgets_floor.h.
 #include "form1_geometry.h"
+#include "same_widgets_floor.h"
 #include "twips.h"
 
 #include <QApplication>
@@ -29,28 +30,7 @@ namespace {
 // The main window's scale with Debian's default font.
 const TwipScale scale(1.366);
 
-const char* const systems[] = {"angielskie", "metryczne", "polskie", "rosyjskie", "ros. apteczne"};
-const char* const sourceSlots[8] = {"grany",    "łuty", "funty", "kamienie",
-                                    "centnary", "",     "",      "sznury miernicze"};
-const char* const targetSlots[8] = {"miligramy", "gramy", "dekagramy", "kilogramy",
-                                    "centnary",  "tony",  "",          ""};
-
-// The category pictures: place in twips, tool tip, resource name.
-struct Picture {
-    int left, top;
-    const char* toolTip;
-    const char* art;
-};
-const Picture pictures[] = {
-    {0,    30, "Miary masy",        "mass"       },
-    {480,  30, "Miary długości",  "length"     },
-    {960,  30, "Miary powierzchni", "area"       },
-    {1440, 30, "Miary objętości", "volume"     },
-    {1920, 36, "Miary temperatury", "temperature"},
-};
-
-void buildSide(QWidget* client, int left, const char* title, const char* const (&captions)[8], int system,
-               int selected, bool readOnly) {
+void buildSide(QWidget* client, int left, const char* title, const floor_copy::Side& design, bool readOnly) {
     auto* frame = new QGroupBox(title, client);
     frame->setGeometry(scale.rect(left, form1::frameTop, form1::frameWidth, form1::frameHeight));
     auto* text = new QLineEdit(frame);
@@ -58,15 +38,15 @@ void buildSide(QWidget* client, int left, const char* title, const char* const (
     text->setReadOnly(readOnly);
     auto* list = new QComboBox(frame);
     list->setGeometry(scale.rect(form1::boxLeft, form1::listTop, form1::boxWidth, form1::boxHeight));
-    for (const char* name : systems)
+    for (const char* name : floor_copy::systems)
         list->addItem(QString::fromUtf8(name));
-    list->setCurrentIndex(system);
+    list->setCurrentIndex(design.system);
     for (int slot = 0; slot < 8; ++slot) {
-        auto* option = new QRadioButton(QString::fromUtf8(captions[slot]), frame);
+        auto* option = new QRadioButton(QString::fromUtf8(design.options[slot].caption), frame);
         option->setGeometry(scale.rect(form1::slotLeft, form1::firstSlotTop + form1::slotPitch * slot,
                                        form1::boxWidth, form1::slotHeight));
-        option->setChecked(slot == selected);
-        option->setVisible(*captions[slot] != '\0' && slot != 7);
+        option->setChecked(slot + 1 == design.selectedSlot);
+        option->setVisible(design.options[slot].visible);
     }
 }
 
@@ -76,30 +56,28 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     registerPictures();
     QMainWindow window;
-    window.setWindowTitle("Merotron - masa");
+    window.setWindowTitle(floor_copy::caption);
 
     window.menuBar()->addMenu("&Plik")->addAction(QString::fromUtf8("&Wyjście"));
     QMenu* measure = window.menuBar()->addMenu("&Miara");
-    const char* const items[5] = {"M&asa", "&Długość", "Po&wierzchnia", "O&bjętość", "&Temperatura"};
-    const Qt::Key keys[5] = {Qt::Key_M, Qt::Key_D, Qt::Key_P, Qt::Key_O, Qt::Key_T};
-    for (int i = 0; i < 5; ++i) {
-        QAction* item = measure->addAction(QString::fromUtf8(items[i]));
-        item->setShortcut(QKeySequence(Qt::CTRL | keys[i]));
+    for (const floor_copy::MeasureItem& design : floor_copy::measureItems) {
+        QAction* item = measure->addAction(QString::fromUtf8(design.caption));
+        item->setShortcut(QKeySequence(Qt::CTRL | Qt::Key(Qt::Key_A + (design.shortcutLetter - 'A'))));
         item->setCheckable(true);
-        item->setChecked(i == 0);
+        item->setChecked(&design == floor_copy::measureItems);
     }
     window.menuBar()->addMenu("P&omoc")->addAction("O programie")->setShortcut(QKeySequence(Qt::Key_F1));
 
     auto* client = new QWidget(&window);
     client->setFixedSize(scale.px(form1::clientWidth), scale.px(form1::clientHeight));
     window.setCentralWidget(client);
-    buildSide(client, form1::sourceFrameLeft, "Z:", sourceSlots, 2, 2, false);
-    buildSide(client, form1::targetFrameLeft, "Na:", targetSlots, 1, 3, true);
+    buildSide(client, form1::sourceFrameLeft, "Z:", floor_copy::source, false);
+    buildSide(client, form1::targetFrameLeft, "Na:", floor_copy::target, true);
     auto* button = new QPushButton(form1::calculateCaption, client);
     button->setGeometry(
         scale.rect(form1::buttonLeft, form1::buttonTop, form1::buttonWidth, form1::buttonHeight));
 
-    for (const Picture& design : pictures) {
+    for (const floor_copy::Picture& design : floor_copy::pictures) {
         auto* label = new QLabel(client);
         label->setPixmap(QPixmap(QStringLiteral(":/same_widgets/%1.png").arg(design.art)));
         label->setGeometry(scale.px(design.left), scale.px(design.top), scale.px(form1::pictureSize),

@@ -45,6 +45,14 @@ inline int selectedSlot(const measures::Panel& panel, measures::Side side) {
     return 0;
 }
 
+// The first slot of a side, 1 to 8, whose state passes `wanted`; 0 for none.
+// Tests ask the panel for a hidden or disabled slot instead of assuming one.
+template <typename Wanted> int findSlot(const measures::Panel& panel, measures::Side side, Wanted wanted) {
+    for (int slot = 1; slot <= measures::slotsPerSide; ++slot)
+        if (wanted(panel.slot(side, slot))) return slot;
+    return 0;
+}
+
 // The captions of slots 1 to `count` of a side.
 inline std::vector<std::string> sideCaptions(const measures::Panel& panel, measures::Side side,
                                              int count = measures::slotsPerSide) {

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "category.h"
 #include "form_driver.h"
 
 #include <gtest/gtest.h>
@@ -17,7 +18,6 @@ namespace {
 
 constexpr int mass = 1;
 constexpr int length = 2;
-constexpr int temperature = 5;
 
 std::vector<std::string> captions(const Panel& panel, Side side) {
     std::vector<std::string> shown;
@@ -201,11 +201,12 @@ TEST(MainForm, EverySwitchLeavesOneCheckMark) {
 // Another system on each side, other slots, an input and a result: choosing
 // the same category again must bring back exactly what it first showed.
 TEST(MainForm, ChoosingTheCurrentCategoryAgainRestoresItsDefaults) {
-    for (int category = mass; category <= temperature; ++category) {
+    for (const measures::Category& row : measures::categories()) {
+        const int category = row.number;
         FormDriver d(category);
         MainForm& form = d.form;
         const std::string fresh = visibleState(form.panel);
-        const int position = category == temperature ? -1 : 0;
+        const int position = form.panel.Combo1.entries().empty() ? -1 : 0;
         d.convert(position, 2, position, 2, "5");
         ASSERT_NE(visibleState(form.panel), fresh) << "category " << category;
 
@@ -225,16 +226,16 @@ TEST(MainForm, ListPicksRouteByCurrentMeasure) {
         const char* sourceSelected;
         const char* targetSelected;
     };
-    const RoutingCase cases[] = {
-        {0,   "grany",               "miligramy"          },
-        {1,   "funty (lbs)",         "funty (lbs)"        },
-        {2,   "mile morskie (wł.)", "mile morskie (wł.)"},
-        {3,   "jardy kw.",           "jardy kw."          },
-        {4,   "galony",              "galony"             },
-        {5,   "grany",               "miligramy"          },
-        {6,   "grany",               "miligramy"          },
-        {1.5, "grany",               "miligramy"          },
+    std::vector<RoutingCase> cases = {
+        {1, "funty (lbs)",         "funty (lbs)"        },
+        {2, "mile morskie (wł.)", "mile morskie (wł.)"},
+        {3, "jardy kw.",           "jardy kw."          },
+        {4, "galony",              "galony"             },
+        {5, "grany",               "miligramy"          },
     };
+    // No category at all: nothing runs, the slots keep what they had.
+    for (double unknown : {0.0, 1.5, static_cast<double>(measures::categories().size()) + 1})
+        cases.push_back({unknown, "grany", "miligramy"});
     for (const RoutingCase& c : cases) {
         FormDriver d(mass);
         Panel& panel = d.form.panel;
@@ -258,16 +259,18 @@ TEST(MainForm, CalculateRoutesByCurrentMeasure) {
         const char* result;
     };
     const RoutingCase cases[] = {
-        {1, "12672" },
-        {2, "24"    },
-        {3, "82944" },
-        {4, "1000"  },
-        {5, "-272"  },
-        {0, "before"},
-        {6, "before"},
+        {1, "12672"},
+        {2, "24"   },
+        {3, "82944"},
+        {4, "1000" },
+        {5, "-272" },
     };
-    for (const RoutingCase& c : cases) {
-        const bool known = c.currentMeasure >= 1 && c.currentMeasure <= 5;
+    const double unknown[] = {0, 0.5, static_cast<double>(measures::categories().size()) + 1};
+    std::vector<RoutingCase> all(std::begin(cases), std::end(cases));
+    for (double measure : unknown)
+        all.push_back({measure, "before"});
+    for (const RoutingCase& c : all) {
+        const bool known = measures::categoryFor(c.currentMeasure) != nullptr;
         FormDriver d(known ? static_cast<int>(c.currentMeasure) : mass);
         d.form.currentMeasure = c.currentMeasure;
         d.form.panel.select(Side::Source, 2);
@@ -319,81 +322,91 @@ TEST(MainForm, KeyFilterPassesDigitsEnterBackspaceCapitalEAndSeparators) {
     }
 }
 
+// The units of the system a side's list names, or of a category's one
+// system when it has no lists.
+std::size_t unitRows(const MainForm& form, Side side) {
+    const measures::Category* category = measures::categoryFor(form.currentMeasure);
+    const measures::Systems systems = category->systems;
+    const measures::UnitSystem* system =
+        systems.size() == 1 ? systems.front() : measures::systemAt(systems, form.panel.list(side).position());
+    return system ? system->units.size() : 0;
+}
+
 // Only a slot that the user cannot pick (code may select any) leaves a side
 // without a selected unit among its system's rows. The calculation then
 // shows nothing: neither a number from the baseValue of the calculation
-// before, nor the result that stood in the box.
+// before, nor the result that stood in the box. Every category, as its Init
+// sets it up, with the first and the last slot beyond a side's rows.
 TEST(MainForm, NoSelectedUnitAmongTheRowsGivesNoResult) {
-    struct NoRowCase {
-        const char* name;
-        int category;
-        int sourceSlot;
-        int targetSlot;
-    };
-    const NoRowCase cases[] = {
-        {"mass, a hidden source slot beyond the Polish units",    mass,        6, 4},
-        {"mass, a hidden and disabled source slot",               mass,        8, 4},
-        {"mass, a hidden target slot beyond the metric units",    mass,        3, 7},
-        {"length, a hidden target slot beyond the metric units",  length,      5, 8},
-        {"temperature, a disabled source slot beyond the scales", temperature, 6, 1},
-        {"temperature, a disabled target slot beyond the scales", temperature, 3, 6},
-    };
-    for (const NoRowCase& c : cases) {
-        FormDriver d(c.category);
-        MainForm& form = d.form;
-        Panel& panel = form.panel;
-        EXPECT_FALSE(panel.slot(Side::Source, c.sourceSlot).visible &&
-                     panel.slot(Side::Target, c.targetSlot).visible)
-            << c.name;
-        panel.Text1.setText("5");
-        form.Command1_Click();
-        ASSERT_NE(panel.Text2.text(), "") << c.name;
-        const double base = panel.baseValue;
+    int cases = 0;
+    for (const measures::Category& category : measures::categories())
+        for (Side side : {Side::Source, Side::Target}) {
+            const FormDriver setUp(category.number);
+            const int rows = static_cast<int>(unitRows(setUp.form, side));
+            std::set<int> beyondRows;
+            for (int slot : {rows + 1, measures::slotsPerSide})
+                if (slot > rows && slot <= measures::slotsPerSide) beyondRows.insert(slot);
+            for (int beyond : beyondRows) {
+                ++cases;
+                const std::string name = std::string(category.captionSuffix) +
+                                         (side == Side::Source ? ", source" : ", target") + " slot " +
+                                         std::to_string(beyond) + " beyond " + std::to_string(rows) + " rows";
+                FormDriver d(category.number);
+                MainForm& form = d.form;
+                Panel& panel = form.panel;
+                const measures::UnitSlot& slot = panel.slot(side, beyond);
+                EXPECT_FALSE(slot.visible && slot.enabled) << name << ": the user could pick it";
+                panel.Text1.setText("5");
+                form.Command1_Click();
+                ASSERT_NE(panel.Text2.text(), "") << name;
+                const double base = panel.baseValue;
 
-        panel.select(Side::Source, c.sourceSlot);
-        panel.select(Side::Target, c.targetSlot);
-        form.Command1_Click();
-        EXPECT_EQ(panel.Text2.text(), "") << c.name << ", the same input";
-        panel.Text1.setText("100");
-        form.Command1_Click();
-        EXPECT_EQ(panel.Text2.text(), "") << c.name << ", a new input";
-        EXPECT_EQ(panel.Text1.text(), "100") << c.name;
-        if (panel.slot(Side::Source, c.sourceSlot).visible) { EXPECT_NE(panel.baseValue, base) << c.name; }
-    }
+                panel.select(side, beyond);
+                form.Command1_Click();
+                EXPECT_EQ(panel.Text2.text(), "") << name << ", the same input";
+                panel.Text1.setText("100");
+                form.Command1_Click();
+                EXPECT_EQ(panel.Text2.text(), "") << name << ", a new input";
+                EXPECT_EQ(panel.Text1.text(), "100") << name;
+                if (side == Side::Target) { EXPECT_NE(panel.baseValue, base) << name; }
+            }
+        }
+    EXPECT_GT(cases, 0) << "no category leaves a slot beyond its rows";
 }
 
+// Every category as its Init sets it up: each slot is picked by the user
+// exactly when it is shown and enabled, and a refused pick changes nothing.
 TEST(Panel, TheUserPicksOnlyAVisibleEnabledSlot) {
-    // Mass as set up: Polish source units (slots 6 and 7 hidden, 8 hidden
-    // and disabled), metric target units (slot 15 hidden, 16 both).
-    struct PickCase {
-        int number;
-        bool chosen;
-    };
-    const PickCase picks[] = {
-        {2,  true },
-        {6,  false},
-        {7,  false},
-        {8,  false},
-        {14, true },
-        {15, false},
-        {16, false},
-        {0,  false},
-        {17, false},
-    };
-    for (const PickCase& pick : picks) {
-        FormDriver d(mass);
-        Panel& panel = d.form.panel;
-        EXPECT_EQ(panel.selectByUser(pick.number), pick.chosen) << "Option" << pick.number;
-        EXPECT_EQ(selectedSlot(panel, Side::Source), pick.chosen && pick.number <= 8 ? pick.number : 3)
-            << "Option" << pick.number;
-        EXPECT_EQ(selectedSlot(panel, Side::Target), pick.chosen && pick.number > 8 ? pick.number - 8 : 4)
-            << "Option" << pick.number;
-    }
+    int refused = 0;
+    for (const measures::Category& category : measures::categories())
+        for (int number = 0; number <= 2 * measures::slotsPerSide + 1; ++number) {
+            FormDriver d(category.number);
+            Panel& panel = d.form.panel;
+            const bool exists = number >= 1 && number <= 2 * measures::slotsPerSide;
+            const bool usable = exists && panel.Option(number).visible && panel.Option(number).enabled;
+            const int source = selectedSlot(panel, Side::Source);
+            const int target = selectedSlot(panel, Side::Target);
+            SCOPED_TRACE(std::string(category.captionSuffix) + ", Option" + std::to_string(number));
+            EXPECT_EQ(panel.selectByUser(number), usable);
+            refused += exists && !usable ? 1 : 0;
+            const bool sourcePicked = usable && number <= measures::slotsPerSide;
+            const bool targetPicked = usable && number > measures::slotsPerSide;
+            EXPECT_EQ(selectedSlot(panel, Side::Source), sourcePicked ? number : source);
+            EXPECT_EQ(selectedSlot(panel, Side::Target),
+                      targetPicked ? number - measures::slotsPerSide : target);
+        }
+    EXPECT_GT(refused, 0) << "no category hides or disables a slot";
+
     // A slot shown but disabled is refused too.
     FormDriver d(mass);
-    d.form.panel.Option(1).enabled = false;
-    EXPECT_FALSE(d.form.panel.selectByUser(1));
-    EXPECT_EQ(selectedSlot(d.form.panel, Side::Source), 3);
+    Panel& panel = d.form.panel;
+    const int shown =
+        findSlot(panel, Side::Source, [](const measures::UnitSlot& s) { return s.visible && !s.selected; });
+    ASSERT_NE(shown, 0);
+    const int before = selectedSlot(panel, Side::Source);
+    panel.slot(Side::Source, shown).enabled = false;
+    EXPECT_FALSE(panel.selectByUser(Panel::firstOption(Side::Source) + shown - 1));
+    EXPECT_EQ(selectedSlot(panel, Side::Source), before);
 }
 
 void appendThreeEntries(SystemList& list) {

@@ -9,7 +9,7 @@
 
 using measures::Panel;
 using measures::Side;
-namespace Masa = measures::Masa;
+namespace masa = measures::masa;
 
 namespace {
 
@@ -59,7 +59,7 @@ TEST(Masa, WritesTheRegionalSeparator) {
 TEST(Masa, RussianPairSkipsTheKilogram) {
     FormDriver d(mass);
     EXPECT_EQ(d.convert(Russian, 4, Russian, 2, "1"), "96");
-    const measures::UnitSystem& russian = *Masa::systems()[static_cast<std::size_t>(Russian)];
+    const measures::UnitSystem& russian = *masa::systems()[static_cast<std::size_t>(Russian)];
     measures::readFrom(d.form.panel, russian.units);
     measures::writeTo(d.form.panel, russian.units);
     EXPECT_EQ(d.form.panel.Text2.text(), "96.000003281862");
@@ -172,8 +172,8 @@ TEST(Masa, EachShowProcedureSetsItsSide) {
             const std::string where =
                 std::string(sideName(side)) + " " + listTexts[static_cast<std::size_t>(c.system)];
             spoil(panel, side, c);
-            measures::showUnits(panel, side, *Masa::systems()[static_cast<std::size_t>(c.system)],
-                                Masa::systems());
+            measures::showUnits(panel, side, *masa::systems()[static_cast<std::size_t>(c.system)],
+                                masa::systems());
             expectShown(panel, side, c, where);
             EXPECT_EQ(sideCaptions(panel, other), otherCaptions) << where;
             EXPECT_EQ(selectedSlot(panel, other), otherSelected) << where;

@@ -8,9 +8,11 @@
 #include <string>
 
 using measures::formatNumber;
-using measures::readNumber;
 
 namespace {
+
+// The value that reading the input box gives.
+double readNumber(std::string_view text) { return measures::readNumberPart(text).value; }
 
 struct FormatCase {
     const char* name;

@@ -7,10 +7,12 @@
 #include <cmath>
 #include <string>
 
-using measures::readNumber;
 using measures::readNumberPart;
 
 namespace {
+
+// The value that reading the input box gives.
+double readNumber(std::string_view text) { return measures::readNumberPart(text).value; }
 
 constexpr int mass = 1;
 constexpr int temperature = 5;

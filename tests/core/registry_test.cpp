@@ -75,3 +75,33 @@ TEST(Registry, ShortcutsAcceleratorsAndPicturesAreDistinct) {
         EXPECT_FALSE(category.baseUnitSymbol.empty());
     }
 }
+
+// Form1 lets every measure shortcut win over the text boxes' own keys, so a
+// category on one of these would take copying, pasting or undoing from the
+// boxes. The window makes each shortcut Ctrl plus its letter.
+TEST(Registry, NoShortcutTakesATextBoxKey) {
+    const std::set<std::string> textBoxKeys = {"Ctrl+A", "Ctrl+C", "Ctrl+V",      "Ctrl+X",
+                                               "Ctrl+Y", "Ctrl+Z", "Ctrl+Insert", "Shift+Insert"};
+    for (const Category& category : categories()) {
+        const std::string shortcut = std::string("Ctrl+") + category.shortcutLetter;
+        EXPECT_FALSE(textBoxKeys.contains(shortcut))
+            << category.menuCaption << " takes " << shortcut
+            << ", which the text boxes need: give it another letter in measures/category.cpp";
+    }
+}
+
+// Every part of a row is filled: the designated initializers of a row that
+// leaves one out still compile, with an empty text or no procedure.
+TEST(Registry, EveryRowIsComplete) {
+    for (const Category& category : categories()) {
+        SCOPED_TRACE("row " + std::to_string(category.number) + " of measures/category.cpp");
+        for (std::string_view text :
+             {category.captionSuffix, category.menuCaption, category.picture.toolTip, category.picture.art,
+              category.baseUnitSymbol, category.polishNames.name, category.polishNames.baseUnit,
+              category.englishNames.name, category.englishNames.baseUnit})
+            EXPECT_FALSE(text.empty());
+        EXPECT_NE(category.Init, nullptr);
+        EXPECT_NE(category.Calculate, nullptr);
+        EXPECT_FALSE(category.systems.empty());
+    }
+}

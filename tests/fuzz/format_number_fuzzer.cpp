@@ -88,7 +88,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const double readBack = std::strtod(text.c_str(), &end);
     if (*end != '\0') fail(value, text, "strtod does not read all of it");
     if (readBack != rounded) fail(value, text, "does not read back to the 15-digit rounding");
-    if (measures::readNumber(text) != rounded) fail(value, text, "readNumber disagrees");
+    if (measures::readNumberPart(text).value != rounded) fail(value, text, "reading the text back disagrees");
 
     std::string withComma = text;
     for (char& c : withComma)

@@ -84,7 +84,8 @@ double wholeNumber(const std::string& afterAmpersand) {
 bool sameDouble(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
 void fail(const std::string& text, double got, double expected) {
-    std::fprintf(stderr, "readNumber(\"%s\") = %.17g, expected %.17g\n", text.c_str(), got, expected);
+    std::fprintf(stderr, "readNumberPart(\"%s\").value = %.17g, expected %.17g\n", text.c_str(), got,
+                 expected);
     std::abort();
 }
 
@@ -92,7 +93,7 @@ void fail(const std::string& text, double got, double expected) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string text(reinterpret_cast<const char*>(data), size);
-    const double got = measures::readNumber(text);
+    const double got = measures::readNumberPart(text).value;
 
     const std::string kept = withoutWhiteSpace(text);
     const measures::NumberReading reading = measures::readNumberPart(text);

@@ -3,6 +3,7 @@
 // each page is what the window's behaviour shows when it converts that
 // quantity, every unit of the program is on the page, and the copied pairs
 // are exactly those the program copies.
+#include "category.h"
 #include "main_form.h"
 #include "reference_page.h"
 
@@ -18,20 +19,29 @@ using measures::Side;
 
 namespace {
 
-constexpr int temperature = 5;
-
-// Where each category's base unit stands in the window.
+// Where a category's base unit stands in the window: the unit whose source
+// computation keeps every value as it is.
 struct BaseUnit {
     std::string listText;
     std::string caption;
 };
-const BaseUnit baseUnits[] = {
-    {"metryczne", "kilogramy"          },
-    {"metryczne", "metry"              },
-    {"metryczne", "metry kw."          },
-    {"metryczne", "litry (dm sześć.)"},
-    {"",          "stopnie Celsjusza"  },
-};
+BaseUnit baseUnitOf(int number) {
+    const measures::Category& category = measures::categories()[static_cast<std::size_t>(number - 1)];
+    for (const measures::UnitSystem* system : category.systems)
+        for (const measures::Unit& unit : system->units)
+            if (unit.source(1) == 1 && unit.source(2.5) == 2.5 && unit.source(-100) == -100)
+                return {std::string(system->listText), std::string(unit.caption)};
+    ADD_FAILURE() << "category " << number << " has no unit that is its base unit";
+    return {};
+}
+
+// The category names a reference in this language uses, from the registry.
+std::vector<std::string> categoryNames(measures::ReferenceNames measures::Category::*names) {
+    std::vector<std::string> all;
+    for (const measures::Category& category : measures::categories())
+        all.emplace_back((category.*names).name);
+    return all;
+}
 
 struct Document {
     const char* name;
@@ -43,8 +53,8 @@ struct Document {
 
 const PageLanguage polish{",", "Przepisywane bez czytania", "„", "”"};
 const PageLanguage english{".", "Copied unread", "“", "”"};
-const std::vector<std::string> polishNames{"Masa", "Długość", "Powierzchnia", "Objętość", "Temperatura"};
-const std::vector<std::string> englishNames{"Mass", "Length", "Area", "Volume", "Temperature"};
+const std::vector<std::string> polishNames = categoryNames(&measures::Category::polishNames);
+const std::vector<std::string> englishNames = categoryNames(&measures::Category::englishNames);
 
 const Document documents[] = {
     {"PolishPage",    REFERENCE_DIR "/units.pl.md",   false, polish,  polishNames },
@@ -136,7 +146,7 @@ TEST_P(UnitReference, ListsEverySystemAndUnitOfTheWindow) {
         for (const PageSystem& system : onPage.systems)
             listTexts.push_back(system.listText);
         const std::vector<std::string> expected =
-            category == temperature ? std::vector<std::string>{""} : shown.systems();
+            shown.systems().empty() ? std::vector<std::string>{""} : shown.systems();
         EXPECT_EQ(listTexts, expected) << onPage.name;
         for (const PageSystem& system : onPage.systems) {
             ASSERT_FALSE(system.tables.empty()) << onPage.name << " " << system.listText;
@@ -155,12 +165,12 @@ TEST_P(UnitReference, ListsEverySystemAndUnitOfTheWindow) {
 TEST_P(UnitReference, GivesWhatTheWindowShows) {
     for (int category = 1; category <= static_cast<int>(page.size()); ++category) {
         const PageCategory& onPage = page[static_cast<std::size_t>(category - 1)];
-        const BaseUnit& base = baseUnits[category - 1];
+        const BaseUnit base = baseUnitOf(category);
         Window w = window(category);
         for (const PageSystem& system : onPage.systems) {
             const std::string& name = system.listText;
             const auto& units = system.tables.at(0);
-            if (category == temperature) {
+            if (measures::categories()[static_cast<std::size_t>(category - 1)].scales) {
                 ASSERT_EQ(system.tables.size(), 2u);
                 for (const auto& row : units) {
                     EXPECT_EQ(w.convert(name, row[0], base.listText, base.caption, "0"), row.at(1)) << row[0];

@@ -3,7 +3,7 @@
 // at 1, 1.25, 1.5 and 2 through QT_SCALE_FACTOR): separators in whole device
 // pixels and alike, with nothing of the menu bar's own above them; pictures
 // rendered for the screen's pixel ratio; the focus shown from the first frame.
-#include "separator_line.h"
+#include "program_constants.h"
 #include "window_driver.h"
 
 #include <QLabel>
@@ -60,7 +60,7 @@ void DisplayScaleTest::separatorsAreWholeDevicePixelsAndAlike() {
     const QRgb window = palette.color(QPalette::Window).rgb() & 0xffffff;
     const QRgb dark = palette.color(QPalette::Dark).rgb() & 0xffffff;
     const QRgb light = palette.color(QPalette::Light).rgb() & 0xffffff;
-    const int thickness = SeparatorLine::thickness(ratio);
+    const int thickness = merotron::separatorLineThickness(ratio);
     const QList<Run> runs = runsDown(shot, shot.width() - 3);
     QList<Run> lines;
     for (const Run& run : runs)

@@ -149,7 +149,7 @@ int main(int argc, char* argv[]) {
         std::fputs("usage: merotron_screens <folder> [font factor, e.g. 1.25] [light|dark]\n", stderr);
         return 2;
     }
-    const double factor = argc >= 3 ? measures::readNumber(argv[2]) : 1.0;
+    const double factor = argc >= 3 ? measures::readNumberPart(argv[2]).value : 1.0;
     if (!(factor >= 0.5 && factor <= 4)) {
         std::fputs("the font factor must lie between 0.5 and 4\n", stderr);
         return 2;

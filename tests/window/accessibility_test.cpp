@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "window_driver.h"
 
+#include "panel.h"
+
 #include <QAccessible>
 #include <QGroupBox>
 
@@ -34,26 +36,49 @@ QStringList slotNames(QWidget* frame) {
 
 } // namespace
 
-// Mass as it starts: Polish funty on the source side (slots 6 to 8 hidden,
-// 8 also disabled), metric kilogramy on the target side (15 and 16 hidden).
-// 100 funty are 40,5504 kg; 100 łuty are 1,2672 kg.
+// The first slot of a side (Option number) that mass, as it starts, hides:
+// one that is also disabled, or one that is not when the side has such a
+// slot. Asked of the model, so that a new unit leaves the test alone.
+int hiddenSlot(const WindowDriver& d, measures::Side side, bool disabled) {
+    const measures::Panel& panel = d.window->model().panel;
+    auto first = [&](auto wanted) {
+        for (int slot = 1; slot <= measures::slotsPerSide; ++slot)
+            if (wanted(panel.slot(side, slot))) return measures::Panel::firstOption(side) + slot - 1;
+        return 0;
+    };
+    if (disabled) return first([](const measures::UnitSlot& s) { return !s.visible && !s.enabled; });
+    const int enabled = first([](const measures::UnitSlot& s) { return !s.visible && s.enabled; });
+    return enabled ? enabled : first([](const measures::UnitSlot& s) { return !s.visible; });
+}
+
+// Mass as it starts: Polish funty on the source side, metric kilogramy on
+// the target side. 100 funty are 40,5504 kg; 100 łuty are 1,2672 kg.
 void AccessibilityTest::onlyAShownEnabledSlotCanBeChosen_data() {
-    QTest::addColumn<int>("number");
+    QTest::addColumn<int>("side");
+    QTest::addColumn<bool>("disabled");
     QTest::addColumn<bool>("toggle");
     QTest::addColumn<QString>("result");
-    QTest::newRow("toggling a hidden source slot") << 6 << true << "40,5504";
-    QTest::newRow("pressing a hidden source slot") << 7 << false << "40,5504";
-    QTest::newRow("toggling a hidden, disabled source slot") << 8 << true << "40,5504";
-    QTest::newRow("toggling a hidden target slot") << 15 << true << "40,5504";
-    QTest::newRow("pressing a hidden, disabled target slot") << 16 << false << "40,5504";
-    QTest::newRow("toggling a shown slot chooses it") << 2 << true << "1,2672";
+    const int source = int(measures::Side::Source), target = int(measures::Side::Target);
+    QTest::newRow("toggling a hidden source slot") << source << false << true << "40,5504";
+    QTest::newRow("pressing a hidden source slot") << source << false << false << "40,5504";
+    QTest::newRow("toggling a hidden, disabled source slot") << source << true << true << "40,5504";
+    QTest::newRow("toggling a hidden target slot") << target << false << true << "40,5504";
+    QTest::newRow("pressing a hidden, disabled target slot") << target << true << false << "40,5504";
+    QTest::newRow("toggling a shown slot chooses it") << -1 << false << true << "1,2672";
 }
 
 void AccessibilityTest::onlyAShownEnabledSlotCanBeChosen() {
-    QFETCH(int, number);
+    QFETCH(int, side);
+    QFETCH(bool, disabled);
     QFETCH(bool, toggle);
     QFETCH(QString, result);
     WindowDriver d;
+    const int number =
+        side < 0 ? d.optionWithCaption(1, "łuty") : hiddenSlot(d, measures::Side(side), disabled);
+    QVERIFY2(number > 0, "mass hides no slot of this kind");
+    const int sourceSelected = d.optionWithCaption(1, "funty");
+    const int targetSelected = d.optionWithCaption(2, "kilogramy");
+    QVERIFY(d.option(sourceSelected)->isChecked() && d.option(targetSelected)->isChecked());
     QAccessibleActionInterface* actions = accessible(d.option(number))->actionInterface();
     QVERIFY(actions);
     const QString action =
@@ -61,10 +86,11 @@ void AccessibilityTest::onlyAShownEnabledSlotCanBeChosen() {
     actions->doAction(action);
     QTest::qWait(200); // a press animates the click first
     const bool usable = d.option(number)->isVisible() && d.option(number)->isEnabled();
+    QCOMPARE(usable, side < 0);
     QCOMPARE(d.option(number)->isChecked(), usable);
     QCOMPARE(d.window->model().panel.Option(number).selected, usable);
-    QVERIFY(d.option(12)->isChecked());
-    QCOMPARE(d.option(3)->isChecked(), number != 2);
+    QVERIFY(d.option(targetSelected)->isChecked());
+    QCOMPARE(d.option(sourceSelected)->isChecked(), !usable);
     d.typeInput("100");
     QCOMPARE(d.calculateByEnter(), result);
 }
@@ -123,22 +149,33 @@ void AccessibilityTest::charactersAreFoundWhereTheyAreDrawn() {
     QVERIFY(text->characterRect(5).isEmpty());
 }
 
+// Only the slots the model shows are in the tree, by their captions.
 void AccessibilityTest::hiddenSlotsAreNotInTheTree() {
     WindowDriver d;
+    const measures::Panel& panel = d.window->model().panel;
+    auto shown = [&](measures::Side side) {
+        QStringList captions;
+        for (int slot = 1; slot <= measures::slotsPerSide; ++slot)
+            if (panel.slot(side, slot).visible)
+                captions << QString::fromStdString(panel.slot(side, slot).caption);
+        return captions;
+    };
     QWidget* source = d.find<QGroupBox>("Frame1");
     QWidget* target = d.find<QGroupBox>("Frame2");
     QCOMPARE(accessible(source)->text(QAccessible::Name), QString("Z:"));
-    QCOMPARE(slotNames(source), (QStringList{"grany", "łuty", "funty", "kamienie", "centnary"}));
-    QCOMPARE(slotNames(target),
-             (QStringList{"miligramy", "gramy", "dekagramy", "kilogramy", "centnary", "tony"}));
-    QAccessibleInterface* hidden = accessible(d.option(6));
+    QCOMPARE(slotNames(source), shown(measures::Side::Source));
+    QCOMPARE(slotNames(target), shown(measures::Side::Target));
+    const int number = hiddenSlot(d, measures::Side::Source, false);
+    QVERIFY(number > 0);
+    QAccessibleInterface* hidden = accessible(d.option(number));
     QCOMPARE(accessible(source)->indexOfChild(hidden), -1);
     QVERIFY(hidden->state().invisible);
 
+    // Another system shows other slots, and the tree follows.
     d.pick(1, "angielskie");
-    QCOMPARE(slotNames(source), (QStringList{"grany", "penny weights", "uncje troy", "funty troy", "drams",
-                                             "uncje", "funty (lbs)"}));
-    QVERIFY(accessible(source)->indexOfChild(accessible(d.option(6))) >= 0);
+    QCOMPARE(slotNames(source), shown(measures::Side::Source));
+    if (panel.Option(number).visible)
+        QVERIFY(accessible(source)->indexOfChild(accessible(d.option(number))) >= 0);
 }
 
 QTEST_MAIN(AccessibilityTest)

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "window_driver.h"
 
+#include "category.h"
+
 #include <QGroupBox>
 #include <QLabel>
 
@@ -29,19 +31,20 @@ void Form1Test::startsSetUpForMass() {
     QCOMPARE(d.window->windowTitle(), QString("Merotron - masa"));
     QCOMPARE(d.list(1)->currentText(), QString("polskie"));
     QCOMPARE(d.list(2)->currentText(), QString("metryczne"));
-    QCOMPARE(d.list(1)->count(), 5);
+    QCOMPARE(d.list(1)->count(), static_cast<int>(measures::categories().front().systems.size()));
     QVERIFY(d.option(3)->isChecked());
     QCOMPARE(d.option(3)->text(), QString("funty"));
     QVERIFY(d.option(12)->isChecked());
     QCOMPARE(d.option(12)->text(), QString("kilogramy"));
     QCOMPARE(d.option(14)->text(), QString("tony"));
-    const bool sourceVisible[8] = {true, true, true, true, true, false, false, false};
-    const bool targetVisible[8] = {true, true, true, true, true, true, false, false};
-    for (int slot = 1; slot <= 8; ++slot) {
-        QCOMPARE(d.option(slot)->isVisible(), sourceVisible[slot - 1]);
-        QCOMPARE(d.option(slot + 8)->isVisible(), targetVisible[slot - 1]);
-        QCOMPARE(d.option(slot)->isEnabled(), slot != 8);
-        QCOMPARE(d.option(slot + 8)->isEnabled(), slot != 8);
+    // The slots show what the model holds; which ones mass hides is its own
+    // tests' business.
+    const measures::Panel& panel = d.window->model().panel;
+    for (int number = 1; number <= 2 * measures::slotsPerSide; ++number) {
+        QCOMPARE(d.option(number)->isVisible(), panel.Option(number).visible);
+        QCOMPARE(d.option(number)->isEnabled(), panel.Option(number).enabled);
+        if (panel.Option(number).visible)
+            QCOMPARE(d.option(number)->text(), QString::fromStdString(panel.Option(number).caption));
     }
     QVERIFY(d.text(1)->text().isEmpty());
     QVERIFY(d.text(2)->text().isEmpty());
@@ -51,7 +54,7 @@ void Form1Test::startsSetUpForMass() {
     QCOMPARE(d.find<QGroupBox>("Frame2")->title(), QString("Na:"));
     QCOMPARE(d.find<QPushButton>("Command1")->text(), QString("Ob&liczenia"));
     const QList<QAction*> items = d.measureItems();
-    QCOMPARE(items.size(), 5);
+    QCOMPARE(items.size(), static_cast<qsizetype>(measures::categories().size()));
     QVERIFY(items[0]->isChecked());
     QCOMPARE(QApplication::focusWidget(), d.list(1));
     QVERIFY(!(d.window->windowFlags() & Qt::WindowMaximizeButtonHint));
@@ -141,12 +144,12 @@ void Form1Test::switchesCategoryByMenuShortcutAndPicture() {
     QCOMPARE(d.list(1)->count(), 0);
     QVERIFY(exactlyChecked(5));
 
-    const char* suffixes[5] = {" - masa", " - długość", " - powierzchnia", " - objętość", " - temperatura"};
-    for (int index = 1; index <= 5; ++index) {
-        QLabel* picture = d.find<QLabel>(QStringLiteral("Image%1").arg(index));
+    for (const measures::Category& category : measures::categories()) {
+        QLabel* picture = d.find<QLabel>(QStringLiteral("Image%1").arg(category.number));
+        QCOMPARE(picture->toolTip(), QString::fromUtf8(category.picture.toolTip));
         QTest::mouseClick(picture, Qt::LeftButton);
-        QVERIFY(d.window->windowTitle().endsWith(QString::fromUtf8(suffixes[index - 1])));
-        QVERIFY(exactlyChecked(index));
+        QVERIFY(d.window->windowTitle().endsWith(QString::fromUtf8(category.captionSuffix)));
+        QVERIFY(exactlyChecked(category.number));
     }
     QCOMPARE(d.find<QLabel>("Image4")->toolTip(), QString("Miary objętości"));
 
@@ -192,13 +195,20 @@ void Form1Test::tabVisitsTheSelectedSlotOfEachSide() {
 
 void Form1Test::arrowsMoveAmongVisibleSlots() {
     WindowDriver d;
-    d.option(5)->setFocus();
-    d.choose(1, "centnary");
-    QTest::keyClick(d.option(5), Qt::Key_Down);
-    // Slots 6 to 8 are hidden for the Polish system: the selection wraps.
-    QVERIFY(!d.option(6)->isChecked());
+    // The last shown source slot: below it the side hides its slots.
+    const measures::Panel& panel = d.window->model().panel;
+    int last = 0;
+    for (int slot = 1; slot <= measures::slotsPerSide; ++slot)
+        if (panel.slot(measures::Side::Source, slot).visible) last = slot;
+    QVERIFY(last > 1 && last < measures::slotsPerSide);
+    d.option(last)->setFocus();
+    d.choose(1, QString::fromStdString(panel.slot(measures::Side::Source, last).caption));
+    QTest::keyClick(d.option(last), Qt::Key_Down);
+    // The selection skips the hidden slots.
+    for (int hidden = last + 1; hidden <= measures::slotsPerSide; ++hidden)
+        QVERIFY(!d.option(hidden)->isChecked());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
-    QVERIFY(d.option(4)->isChecked() || d.option(5)->isChecked());
+    QVERIFY(d.option(last - 1)->isChecked() || d.option(last)->isChecked());
 }
 
 void Form1Test::exitQuestionAnsweredNoKeepsEverything() {

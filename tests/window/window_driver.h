@@ -60,6 +60,15 @@ struct WindowDriver {
             QTest::keyClick(combo, Qt::Key_Down);
     }
 
+    // The Option number of the visible slot with this caption on a side (1
+    // source, 2 target).
+    int optionWithCaption(int side, const QString& caption) const {
+        const int first = side == 1 ? 1 : 9;
+        for (int number = first; number < first + 8; ++number)
+            if (option(number)->isVisible() && option(number)->text() == caption) return number;
+        qFatal("no visible slot %s", qPrintable(caption));
+    }
+
     // Clicks the visible slot with this caption on a side (1 source, 2 target).
     void choose(int side, const QString& caption) const {
         const int first = side == 1 ? 1 : 9;

@@ -41,8 +41,14 @@ void writeFrame(JsonWriter& json, const char* title, int left) {
     json.endObject();
 }
 
+// CSS pixels: a viewport narrower than this shows the window's controls in
+// one column, since the window's twips would be too small to read and touch.
+constexpr int phoneLayoutBelow = 540;
+
 void writeGeometry(JsonWriter& json) {
     json.key("client").beginArray().value(form1::clientWidth).value(form1::clientHeight).endArray();
+    json.key("phoneLayoutBelow").value(phoneLayoutBelow);
+    json.key("slotsPerSide").value(measures::slotsPerSide);
     json.key("frames").beginArray();
     writeFrame(json, form1::sourceFrameTitle, form1::sourceFrameLeft);
     writeFrame(json, form1::targetFrameTitle, form1::targetFrameLeft);
@@ -159,6 +165,10 @@ void writeTexts(JsonWriter& json) {
         .value(about::notice())
         .key("sysInfoUnavailable")
         .value(about::sysInfoUnavailableMessage)
+        .key("ok")
+        .value(about::okCaption)
+        .key("sysInfo")
+        .value(about::sysInfoCaption)
         .endObject();
 }
 

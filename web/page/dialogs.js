@@ -19,7 +19,7 @@ export function showAbout(about) {
       'sysInfoMessage',
       about.sysInfoUnavailable,
       element('p', {}, about.sysInfoUnavailable),
-      captionedButton('sysInfoOK', 'OK', () => message.close()),
+      captionedButton('sysInfoOK', about.ok, () => message.close()),
     );
     message.setAttribute('role', 'alertdialog');
     aboutDialog = dialog(
@@ -41,9 +41,9 @@ export function showAbout(about) {
       element(
         'div',
         { className: 'buttons' },
-        captionedButton('cmdOK', 'OK', () => aboutDialog.close()),
+        captionedButton('cmdOK', about.ok, () => aboutDialog.close()),
         // The page starts no program: the tool is always unavailable.
-        captionedButton('cmdSysInfo', '&System Info...', () => message.showModal()),
+        captionedButton('cmdSysInfo', about.sysInfo, () => message.showModal()),
       ),
     );
   }

@@ -99,7 +99,7 @@ function buildList(side) {
 // visible ones, and the group is one tab stop.
 function buildSlots(side) {
   return design.slots[side].map((box, slot) => {
-    const number = side * 8 + slot + 1;
+    const number = side * design.slotsPerSide + slot + 1;
     const radio = element('input', { type: 'radio', id: `Option${number}`, name: side ? 'Frame2' : 'Frame1' });
     radio.addEventListener('change', () => {
       bridge.pickSlot(number);
@@ -153,6 +153,8 @@ function buildWindow() {
   measureItems.forEach((item, index) => (controls[`mnuMiaraM${index + 1}`] = item));
   controls.Command1 = place(captionedButton('Command1', design.button.caption, calculate), design.button.box);
   const [width, height] = design.client;
+  // The style sheet's twip: the viewport's width shared out over the window's.
+  document.documentElement.style.setProperty('--client-width', width);
   const client = element(
     'div',
     { className: 'client', style: `--width: ${width}; --height: ${height}` },
@@ -212,7 +214,12 @@ function render(state = bridge.state()) {
 
 // ---- Fitting the captions ----------------------------------------------------
 
-const wide = matchMedia('(min-width: 540px)');
+// Below the design's width for it the controls flow in one column: the
+// style sheet lays the page out by the root's data-layout.
+const wide = matchMedia(`(min-width: ${design.phoneLayoutBelow}px)`);
+function applyLayout() {
+  document.documentElement.dataset.layout = wide.matches ? 'window' : 'phone';
+}
 
 // The font, in twips, at which every caption a slot can show fits it and the
 // button's caption fits the button: the desktop window scales for the same
@@ -243,9 +250,15 @@ function fitFont() {
 
 // ---- Start-up --------------------------------------------------------------
 
+applyLayout();
 buildWindow();
 fitFont();
-addEventListener('resize', fitFont);
+const relayout = () => {
+  applyLayout();
+  fitFont();
+};
+wide.addEventListener('change', relayout);
+addEventListener('resize', relayout);
 bridge.load(decimalSeparator());
 render();
 controls.Combo1.focus();

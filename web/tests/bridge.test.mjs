@@ -23,7 +23,10 @@ const selectedOption = (state, side) =>
 test('the window loads set up for mass', async () => {
   const state = (await loaded()).state();
   assert.equal(state.caption, 'Merotron - masa');
-  assert.deepEqual(state.checked, [true, false, false, false, false]);
+  assert.deepEqual(
+    state.checked,
+    state.checked.map((_, index) => index === 0),
+  );
   assert.equal(state.lists[0].entries[state.lists[0].position], 'polskie');
   assert.equal(state.lists[1].entries[state.lists[1].position], 'metryczne');
   assert.equal(state.options[selectedOption(state, 0) - 1].caption, 'funty');
@@ -96,16 +99,20 @@ test('menu choices, list picks and slot picks reach the category', async () => {
   bridge.chooseMeasure(5);
   let state = bridge.state();
   assert.equal(state.caption, 'Merotron - temperatura');
-  assert.deepEqual(state.checked, [false, false, false, false, true]);
+  assert.deepEqual(state.checked, state.checked.map((_, index) => index === 4));
   assert.deepEqual(state.lists, [
     { entries: [], position: -1 },
     { entries: [], position: -1 },
   ]);
-  // Temperature hides and disables slots 6 to 8: the user cannot pick them.
-  assert.equal(state.options[5].visible, false);
-  assert.equal(bridge.pickSlot(6), false);
+  // Temperature hides and disables the slots beyond its scales: the user
+  // cannot pick them.
+  const hidden = state.options.findIndex(
+    (option, index) => index < state.options.length / 2 && !option.visible && !option.enabled,
+  );
+  assert.notEqual(hidden, -1, 'temperature hides a source slot');
+  assert.equal(bridge.pickSlot(hidden + 1), false);
   assert.equal(bridge.pickSlot(0), false, 'no such slot');
-  assert.equal(bridge.pickSlot(17), false, 'no such slot');
+  assert.equal(bridge.pickSlot(state.options.length + 1), false, 'no such slot');
   assert.equal(selectedOption(bridge.state(), 0), 1);
   assert.equal(bridge.pickSlot(11), true);
   bridge.setInput('100');
@@ -135,6 +142,7 @@ test('the design is the desktop window\'s', async () => {
     ['Z:', 'Na:'],
   );
   assert.equal(design.slots[0].length, 8);
+  assert.equal(design.slotsPerSide, design.slots[0].length);
   assert.deepEqual(design.slots[1][7], [120, 960 + 240 * 7, 1692, 252]);
   assert.equal(design.button.caption, 'Ob&liczenia');
   assert.deepEqual(
@@ -155,5 +163,6 @@ test('the design is the desktop window\'s', async () => {
   assert.equal(design.about.credits.split('\r\n').length, 5);
   assert.equal(design.about.notice.split('\r\n').length, 3);
   assert.equal(design.about.sysInfoUnavailable, 'System Information Is Unavailable At This Time');
+  assert.deepEqual([design.about.ok, design.about.sysInfo], ['OK', '&System Info...']);
   assert.equal(design.exitQuestion.text, 'Wyjść?');
 });

@@ -82,6 +82,12 @@ for (const [locale, separator] of [
         const result = await typeAndCalculate(page, conversion.keys);
         assert.equal(result, conversion.result.replace('#', separator), conversion.name);
       }
+      // Every category's picture is in the site and drawn.
+      const pictures = await page.locator('button.picture img').evaluateAll((images) =>
+        images.map((image) => ({ src: image.getAttribute('src'), drawn: image.complete && image.naturalWidth > 0 })),
+      );
+      assert.equal(pictures.length, await page.locator('[role="menuitemcheckbox"][id^="mnuMiaraM"]').count());
+      for (const picture of pictures) assert.ok(picture.drawn, `${picture.src} is missing from the site`);
       assert.deepEqual(errors, []);
       await context.close();
     });
@@ -172,11 +178,18 @@ describe('menus and dialogs', () => {
     const checks = await page.locator('[id^="mnuMiaraM"]').evaluateAll((items) =>
       items.map((item) => item.getAttribute('aria-checked')),
     );
-    assert.deepEqual(checks, ['false', 'true', 'false', 'false', 'false']);
+    assert.deepEqual(
+      checks,
+      checks.map((_, index) => String(index === 1)),
+    );
     const marks = await page.locator('[id^="mnuMiaraM"]').evaluateAll((items) =>
       items.map((item) => getComputedStyle(item, '::before').content),
     );
-    assert.deepEqual(marks, ['""', '"✓"', '""', '""', '""'], 'the check mark is drawn');
+    assert.deepEqual(
+      marks,
+      marks.map((_, index) => (index === 1 ? '"✓"' : '""')),
+      'the check mark is drawn',
+    );
     await page.keyboard.press('Control+t');
     assert.equal(await page.title(), 'Merotron - temperatura');
     assert.equal(await page.locator('#Combo1 option').count(), 0);
@@ -271,7 +284,8 @@ describe('the page as assistive tools and phones see it', () => {
   // The captions that do not fit their control, in every system of every category.
   async function clippedCaptions(page) {
     const clipped = [];
-    for (let measure = 1; measure <= 5; ++measure) {
+    const measures = await page.locator('button.picture').count();
+    for (let measure = 1; measure <= measures; ++measure) {
       await page.click(`#Image${measure}`);
       const systems = await page.locator('#Combo1 option').count();
       for (let system = 0; system < Math.max(systems, 1); ++system) {
@@ -296,6 +310,29 @@ describe('the page as assistive tools and phones see it', () => {
     await page.waitForSelector('html[data-ready="true"]');
     await page.setViewportSize({ width: 740, height: 360 });
     assert.deepEqual(await clippedCaptions(page), [], 'after turning');
+    await context.close();
+  });
+
+  // The design names the width below which the controls flow in one column;
+  // the page follows it on loading and on resizing, with no reload.
+  test('the layout switches at the width the design names', async () => {
+    const { loadMerotron } = await import(new URL('../page/loader.js', import.meta.url));
+    const bridge = await loadMerotron(await readFile(join(site, 'merotron.wasm')));
+    const breakpoint = bridge.design().phoneLayoutBelow;
+    assert.ok(Number.isInteger(breakpoint) && breakpoint > 0, `the design names a width: ${breakpoint}`);
+    const layoutAt = async (page, width) => {
+      await page.setViewportSize({ width, height: 700 });
+      await page.waitForFunction(
+        (phone) => (document.documentElement.dataset.layout === 'phone') === phone,
+        width < breakpoint,
+      );
+      return page.evaluate(() => getComputedStyle(document.getElementById('Text1')).position);
+    };
+    const { context, page } = await open({ viewport: { width: breakpoint - 1, height: 700 } });
+    assert.equal(await page.evaluate(() => document.documentElement.dataset.layout), 'phone');
+    assert.equal(await layoutAt(page, breakpoint - 1), 'static', 'one column just below the width');
+    assert.equal(await layoutAt(page, breakpoint), 'absolute', "the window's layout at the width");
+    assert.equal(await layoutAt(page, breakpoint - 1), 'static', 'and back');
     await context.close();
   });
 

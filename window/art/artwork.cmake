@@ -26,18 +26,15 @@ set(MEROTRON_PICTURE_SIZES
 # The window icon: the hicolor theme's sizes, which the window uses too.
 set(MEROTRON_ICON_SIZES 16 22 24 32 48 64 128 256)
 
-# One picture per category, named by the `.art = "..."` of its registry row.
-set(art_registry ${PROJECT_SOURCE_DIR}/measures/category.cpp)
-set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${art_registry})
-file(STRINGS ${art_registry} art_registry_lines REGEX "\\.art = \"[A-Za-z0-9_-]+\"")
-set(art_pictures "")
-foreach(line IN LISTS art_registry_lines)
-  string(REGEX REPLACE ".*\\.art = \"([A-Za-z0-9_-]+)\".*" "\\1" picture "${line}")
-  list(APPEND art_pictures ${picture})
+# One picture per category, named by the build's list of them
+# (measures/category_pictures.cmake), which the registry reads too.
+set(art_pictures ${MEROTRON_CATEGORY_PICTURES})
+foreach(picture IN LISTS art_pictures)
+  if(NOT EXISTS ${art_source_dir}/${picture}.svg)
+    message(FATAL_ERROR "The category picture \"${picture}\" (measures/category_pictures.cmake) has no artwork: "
+                        "draw window/art/${picture}.svg")
+  endif()
 endforeach()
-if(NOT art_pictures)
-  message(FATAL_ERROR "No category picture found in ${art_registry}")
-endif()
 set(art_icon_svg ${art_source_dir}/icons/hicolor/scalable/apps/merotron.svg)
 
 function(art_render svg size png)
