@@ -524,6 +524,7 @@ describe('installed and offline', () => {
       assert.equal(await build(page), '2', 'the new style sheet');
       assert.equal(await text(page, 'pictures/mass.svg'), `${oldPicture}\n<!-- build 2 -->\n`);
       assert.equal(await text(page, 'icons/merotron.svg'), `${oldIcon}\n<!-- build 2 -->\n`);
+      await kept(page);
       assert.deepEqual(await page.evaluate(() => caches.keys()), ['merotron-next'], `${oldCache} removed`);
       await context.close();
     } finally {
@@ -539,20 +540,24 @@ describe('installed and offline', () => {
     try {
       const context = await browser.newContext();
       // What the browser itself reports: the page's requests and its service worker's.
-      const seen = [];
-      context.on('requestfinished', async (request) => {
-        const { responseBodySize, responseHeadersSize } = await request.sizes();
-        seen.push({ path: new URL(request.url()).pathname, worker: request.serviceWorker() !== null, bytes: responseBodySize + responseHeadersSize });
-      });
+      const finished = [];
+      context.on('requestfinished', (request) => finished.push(request));
       const page = await context.newPage();
       await page.goto(copy.url);
       await page.waitForSelector('html[data-ready="true"]');
       await kept(page);
-      const paths = copy.requests.map((request) => request.path);
+      // A file the browser has already is asked for again at most with no body back (304).
+      const paths = copy.requests.filter((request) => request.bytes > 0).map((request) => request.path);
       assert.deepEqual(paths.filter((path, index) => paths.indexOf(path) !== index), [], 'no file twice');
       const bytes = copy.requests.reduce((sum, request) => sum + request.bytes, 0);
       console.log(paths.join(' '));
-      console.log(`first visit: ${copy.requests.length} requests, ${bytes} bytes of bodies (gzip where the host gzips)`);
+      console.log(`first visit: ${copy.requests.length} requests, ${paths.length} of them with a body, ${bytes} bytes of bodies (gzip where the host gzips)`);
+      const seen = await Promise.all(
+        finished.map(async (request) => {
+          const { responseBodySize, responseHeadersSize } = await request.sizes();
+          return { worker: request.serviceWorker() !== null, bytes: responseBodySize + responseHeadersSize };
+        }),
+      );
       console.log(`as the browser saw it: ${seen.length} requests, ${seen.filter((entry) => entry.worker).length} of them the service worker's, ${seen.reduce((sum, entry) => sum + entry.bytes, 0)} bytes with headers`);
       assert.ok(bytes <= 150_000, `${bytes} bytes`);
       await context.close();
