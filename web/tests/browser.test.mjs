@@ -551,14 +551,19 @@ describe('installed and offline', () => {
       assert.deepEqual(paths.filter((path, index) => paths.indexOf(path) !== index), [], 'no file twice');
       const bytes = copy.requests.reduce((sum, request) => sum + request.bytes, 0);
       console.log(paths.join(' '));
-      console.log(`first visit: ${copy.requests.length} requests, ${paths.length} of them with a body, ${bytes} bytes of bodies (gzip where the host gzips)`);
+      console.log(
+        `first visit: ${copy.requests.length} requests, ${paths.length} of them with a body,` +
+          ` ${bytes} bytes of bodies (gzip where the host gzips)`,
+      );
       const seen = await Promise.all(
         finished.map(async (request) => {
           const { responseBodySize, responseHeadersSize } = await request.sizes();
           return { worker: request.serviceWorker() !== null, bytes: responseBodySize + responseHeadersSize };
         }),
       );
-      console.log(`as the browser saw it: ${seen.length} requests, ${seen.filter((entry) => entry.worker).length} of them the service worker's, ${seen.reduce((sum, entry) => sum + entry.bytes, 0)} bytes with headers`);
+      const workers = seen.filter((entry) => entry.worker).length;
+      const seenBytes = seen.reduce((sum, entry) => sum + entry.bytes, 0);
+      console.log(`as the browser saw it: ${seen.length} requests, ${workers} of them the service worker's, ${seenBytes} bytes`);
       assert.ok(bytes <= 150_000, `${bytes} bytes`);
       await context.close();
     } finally {
