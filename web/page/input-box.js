@@ -29,10 +29,10 @@ function difference(before, after) {
   return { start, end: before.length - tail, inserted: after.slice(start, after.length - tail) };
 }
 
-// bridge: the module; input: the design's bound and notice; on.changed(): an edit was
-// handed to the model; on.entered(): Enter went through the filter (and
-// calculated); on.refused(): an insertion did not fit. Returns show(text),
-// for the model's own text.
+// bridge: the module; input: the design's bound and notice; on.changed():
+// an edit was handed to the model; on.entered(): Enter went through the
+// filter (and calculated); on.refused(): an insertion did not fit. Returns
+// show(text), for the model's own text.
 export function wireInputBox(box, bridge, input, on) {
   // The model's input, as the box last handed it over.
   let shown = box.value;
