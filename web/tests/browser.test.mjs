@@ -481,7 +481,7 @@ describe('installed and offline', () => {
     await context.close();
   });
 
-  test('an open page keeps its version while a new one is published; a reload takes the new one whole', async () => {
+  test('an open page keeps its version while a new one is published; a reload of its last tab takes the new one whole', async () => {
     const folder = await mkdtemp(join(tmpdir(), 'merotron-site-'));
     await cp(site, folder, { recursive: true });
     const copy = await serve(folder);
@@ -518,6 +518,15 @@ describe('installed and offline', () => {
       assert.equal(await text(page, 'icons/merotron.svg'), oldIcon);
       assert.equal(await build(page), '', 'the style sheet it started with');
       assert.deepEqual(copy.requests, [], 'all from the version it started with');
+
+      // While a second tab shows the old version, a reload keeps it too.
+      const second = await context.newPage();
+      await second.goto(copy.url);
+      await second.waitForSelector('html[data-ready="true"]');
+      await page.reload();
+      await page.waitForSelector('html[data-ready="true"]');
+      assert.deepEqual([await build(page), await build(second)], ['', ''], 'both tabs keep the old version');
+      await second.close();
 
       await page.reload();
       await page.waitForSelector('html[data-ready="true"]');
