@@ -4,6 +4,7 @@
 #include "panel.h"
 
 #include <algorithm>
+#include <charconv>
 #include <utility>
 
 namespace measures {
@@ -64,6 +65,17 @@ InsertionVerdict judgeInsertion(std::u16string_view text, TextRange replaced, st
     else if (hasLoneSurrogate(inserted))
         verdict.outcome = Insertion::HalfCharacter;
     return verdict;
+}
+
+std::string tooLongNotice() {
+    char digits[16];
+    const auto [end, error] = std::to_chars(digits, digits + sizeof digits, textBoxMaxLength);
+    std::string number(digits, end);
+    // Polish groups the digits of numbers from five digits on.
+    if (number.size() > 4)
+        for (std::size_t at = number.size(); at > 3; at -= 3)
+            number.insert(at - 3, "\u00a0");
+    return "Tekst jest za długi i nie został wstawiony: to pole mieści najwyżej " + number + " znaków.";
 }
 
 } // namespace measures

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 namespace measures {
@@ -54,5 +55,9 @@ struct InsertionVerdict {
     bool fits() const { return outcome == Insertion::Fits; }
 };
 InsertionVerdict judgeInsertion(std::u16string_view text, TextRange replaced, std::u16string_view inserted);
+
+// What a box says when it refuses an insertion that does not fit, with the
+// bound written as Polish writes numbers (a no-break space between groups).
+std::string tooLongNotice();
 
 } // namespace measures

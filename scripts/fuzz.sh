@@ -11,7 +11,7 @@ seconds="${1:-60}"
 scripts/install-deps.sh --tests clang libclang-rt-14-dev
 cmake --preset fuzz
 cmake --build --preset fuzz -j "$(nproc)"
-fuzzers=(read_number_fuzzer format_number_fuzzer calculation_fuzzer)
+fuzzers=(read_number_fuzzer format_number_fuzzer calculation_fuzzer bridge_fuzzer)
 
 mkdir -p build-fuzz/findings
 for fuzzer in "${fuzzers[@]}"; do

@@ -1,6 +1,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Writes sw.js from its template: the list of files it keeps, and a version
-# made from their content. Run with -DSITE_DIR=... -DTEMPLATE=...
+# Writes sw.js from its template: the files it keeps with the SHA-256 of
+# each, and a version made from their content.
+# Run with -DSITE_DIR=... -DTEMPLATE=...
 file(GLOB_RECURSE files RELATIVE ${SITE_DIR} ${SITE_DIR}/*)
 list(REMOVE_ITEM files sw.js)
 list(SORT files)
@@ -9,7 +10,7 @@ set(entries "")
 foreach(file IN LISTS files)
   file(SHA256 ${SITE_DIR}/${file} digest)
   string(APPEND digests "${file} ${digest}\n")
-  string(APPEND entries "  './${file}',\n")
+  string(APPEND entries "  ['./${file}', '${digest}'],\n")
 endforeach()
 string(SHA256 version "${digests}")
 string(SUBSTRING ${version} 0 16 version)

@@ -140,4 +140,10 @@ TEST(TextEdit, TypedTextKeepsWhatTheFilterPasses) {
     }
 }
 
+// Both views say the same when they refuse, with the bound the core holds.
+TEST(TextEdit, TheNoticeNamesTheBoundInPolish) {
+    EXPECT_EQ(measures::tooLongNotice(),
+              "Tekst jest za długi i nie został wstawiony: to pole mieści najwyżej 32\u00a0767 znaków.");
+}
+
 } // namespace

@@ -4,12 +4,20 @@
 #include "design.h"
 #include "json_writer.h"
 #include "main_form.h"
+#include "text_edit.h"
+#include "utf.h"
 
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <string_view>
 
+// The page calls these by name; a native build (the fuzzer's) links them.
+#if defined(__wasm__)
 #define MEROTRON_EXPORT(name) __attribute__((export_name(#name)))
+#else
+#define MEROTRON_EXPORT(name)
+#endif
 
 namespace {
 
@@ -28,19 +36,23 @@ const char* handOut(std::string text) {
     return result().c_str();
 }
 
-// The key code a typed character has in the filter: its code point, so that
-// every character beyond ASCII is one that the filter discards.
-int keyAscii(std::string_view text, std::size_t& index) {
-    const auto lead = static_cast<unsigned char>(text[index]);
-    int length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-    int code = lead < 0x80 ? lead : lead & (0x3F >> (length - 1));
-    for (int i = 1; i < length && index + 1 < text.size(); ++i)
-        code = (code << 6) | (static_cast<unsigned char>(text[++index]) & 0x3F);
-    ++index;
-    return code;
+// The model's input text in UTF-16, as the page counts it. The model holds
+// only what came through here, so it is always UTF-8.
+std::u16string inputUnits() { return measures::utf16FromUtf8(form().panel.Text1.text()).value_or(u""); }
+
+// Puts `inserted` in place of `replaced` units of the input, or refuses it
+// whole as the core's rule decides.
+int replaceInput(std::u16string text, measures::TextRange replaced, std::string_view insertedBytes) {
+    const std::optional<std::u16string> inserted = measures::utf16FromUtf8(insertedBytes);
+    if (!inserted) return merotronTextInvalid;
+    const measures::InsertionVerdict verdict = measures::judgeInsertion(text, replaced, *inserted);
+    if (!verdict.fits()) return merotronTextTooLong;
+    text.replace(verdict.replaced.start, verdict.replaced.length(), *inserted);
+    form().panel.Text1.setText(measures::utf8FromUtf16(text));
+    return merotronTextTaken;
 }
 
-void writeState(JsonWriter& json, const measures::MainForm& model) {
+void writeState(JsonWriter& json, const measures::MainForm& model, bool inputShown) {
     const measures::Panel& panel = model.panel;
     json.beginObject();
     json.key("caption").value(panel.caption);
@@ -71,7 +83,7 @@ void writeState(JsonWriter& json, const measures::MainForm& model) {
             .endObject();
     }
     json.endArray();
-    json.key("text1").value(panel.Text1.text());
+    if (!inputShown) json.key("text1").value(panel.Text1.text());
     json.key("text1Revision").value(static_cast<int>(panel.Text1.revision()));
     json.key("text2").value(panel.Text2.text());
     json.key("inputHint").value(panel.calculation.inputHint);
@@ -88,9 +100,12 @@ MEROTRON_EXPORT(merotron_alloc) char* merotron_alloc(std::size_t size) {
 
 MEROTRON_EXPORT(merotron_free) void merotron_free(char* buffer) { std::free(buffer); }
 
-MEROTRON_EXPORT(merotron_load) void merotron_load(const char* separator, std::size_t length) {
-    form().panel.decimalSeparator.assign(separator, length);
+MEROTRON_EXPORT(merotron_load) int merotron_load(const char* separator, std::size_t length) {
+    const std::string_view text(separator, length);
+    if (!measures::isValidUtf8(text)) return merotronTextInvalid;
+    form().panel.decimalSeparator.assign(text);
     form().Form_Load();
+    return merotronTextTaken;
 }
 
 MEROTRON_EXPORT(merotron_choose_measure) void merotron_choose_measure(int index) {
@@ -108,26 +123,34 @@ MEROTRON_EXPORT(merotron_pick_slot) int merotron_pick_slot(int number) {
 
 MEROTRON_EXPORT(merotron_calculate) void merotron_calculate() { form().Command1_Click(); }
 
-MEROTRON_EXPORT(merotron_set_input) void merotron_set_input(const char* text, std::size_t length) {
-    form().panel.Text1.setText(std::string(text, length));
+MEROTRON_EXPORT(merotron_insertion_fits)
+int merotron_insertion_fits(std::size_t length, std::size_t replaced, std::size_t inserted) {
+    return measures::insertionFits(length, replaced, inserted) ? 1 : 0;
+}
+
+MEROTRON_EXPORT(merotron_edit_input)
+int merotron_edit_input(std::size_t start, std::size_t end, const char* text, std::size_t length) {
+    return replaceInput(inputUnits(), {start, end}, std::string_view(text, length));
+}
+
+MEROTRON_EXPORT(merotron_set_input) int merotron_set_input(const char* text, std::size_t length) {
+    std::u16string units = inputUnits();
+    const measures::TextRange whole{0, units.size()};
+    return replaceInput(std::move(units), whole, std::string_view(text, length));
 }
 
 MEROTRON_EXPORT(merotron_type) const char* merotron_type(const char* text, std::size_t length) {
-    const std::string_view typed(text, length);
-    std::string kept;
-    for (std::size_t index = 0; index < typed.size();) {
-        const std::size_t start = index;
-        int key = keyAscii(typed, index);
-        form().Text1_KeyPress(key);
-        // Enter calculates and inserts nothing into a single-line box.
-        if (key != 0 && key != '\r') kept.append(typed.substr(start, index - start));
+    const std::optional<std::u16string> typed = measures::utf16FromUtf8(std::string_view(text, length));
+    if (!typed) {
+        result().clear();
+        return nullptr;
     }
-    return handOut(std::move(kept));
+    return handOut(measures::utf8FromUtf16(form().filterTyped(*typed)));
 }
 
-MEROTRON_EXPORT(merotron_state) const char* merotron_state() {
+MEROTRON_EXPORT(merotron_state) const char* merotron_state(int inputShown) {
     JsonWriter json;
-    writeState(json, form());
+    writeState(json, form(), inputShown != 0);
     return handOut(json.text());
 }
 

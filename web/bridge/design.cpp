@@ -7,6 +7,7 @@
 #include "form1_texts.h"
 #include "json_writer.h"
 #include "sys_info.h"
+#include "text_edit.h"
 
 #include <array>
 #include <set>
@@ -180,5 +181,13 @@ void writeDesign(JsonWriter& json) {
     writeSlotCaptions(json);
     writeMenus(json);
     writeTexts(json);
+    // The input box's bound, and what the box says when it refuses.
+    json.key("input")
+        .beginObject()
+        .key("maxLength")
+        .value(measures::textBoxMaxLength)
+        .key("tooLong")
+        .value(measures::tooLongNotice())
+        .endObject();
     json.endObject();
 }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "json_writer.h"
 
+#include "utf.h"
+
 #include <charconv>
 
 void JsonWriter::separate() {
@@ -29,6 +31,12 @@ JsonWriter& JsonWriter::key(std::string_view name) {
 }
 
 JsonWriter& JsonWriter::value(std::string_view text) {
+    // Whatever the text holds, the document stays UTF-8.
+    if (!measures::isValidUtf8(text)) return validValue(measures::validUtf8(text));
+    return validValue(text);
+}
+
+JsonWriter& JsonWriter::validValue(std::string_view text) {
     separate();
     text_ += '"';
     for (char c : text) {

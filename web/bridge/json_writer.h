@@ -5,7 +5,8 @@
 #include <string_view>
 
 // Writes JSON text for the page: the bridge hands its state and design out
-// as one UTF-8 document rather than through many small calls.
+// as one UTF-8 document rather than through many small calls. A text that
+// is not UTF-8 is written with U+FFFD for each invalid sequence.
 class JsonWriter {
   public:
     JsonWriter& beginObject() { return open('{'); }
@@ -22,6 +23,7 @@ class JsonWriter {
 
   private:
     void separate();
+    JsonWriter& validValue(std::string_view text);
     JsonWriter& open(char bracket);
     JsonWriter& close(char bracket);
 

@@ -2,11 +2,13 @@
 // Small helpers to build the page's elements from the module's design.
 
 // An element with properties (or attributes, for ARIA and unknown names),
-// data attributes under `dataset`, and children.
+// data attributes under `dataset`, style properties under `style` (set one
+// by one: the page's security policy refuses style attributes), and children.
 export function element(tag, properties = {}, ...children) {
   const node = document.createElement(tag);
   for (const [name, value] of Object.entries(properties)) {
     if (name === 'dataset') Object.assign(node.dataset, value);
+    else if (name === 'style') for (const [property, text] of Object.entries(value)) node.style.setProperty(property, text);
     else if (name in node && !name.startsWith('aria')) node[name] = value;
     else node.setAttribute(name, value);
   }

@@ -45,6 +45,17 @@ async function instantiate(source, imports) {
   }
 }
 
+// A buffer the module could not give: the page cannot go on.
+export class ModuleOutOfMemory extends Error {
+  constructor(size) {
+    super(`merotron.wasm has no memory left for ${size} bytes`);
+    this.name = 'ModuleOutOfMemory';
+  }
+}
+
+// What became of a text handed in, by the bridge's numbers.
+const textOutcomes = ['taken', 'invalid', 'too long'];
+
 // source: the module's URL, or its bytes.
 export async function loadMerotron(source) {
   let exports;
@@ -55,31 +66,46 @@ export async function loadMerotron(source) {
   exports = instance.exports;
   exports._initialize();
 
+  // Addresses are unsigned: a module past 2 GiB hands out ones above 2^31.
+  const address = (pointer) => pointer >>> 0;
   const lastText = (pointer) =>
-    decoder.decode(new Uint8Array(exports.memory.buffer, pointer, exports.merotron_result_length()));
+    decoder.decode(new Uint8Array(exports.memory.buffer, address(pointer), exports.merotron_result_length()));
 
-  // Calls `name` with `text` as (pointer, length), then the further arguments.
-  function withText(name, text) {
-    const bytes = encoder.encode(text);
-    const buffer = exports.merotron_alloc(bytes.length);
+  // Calls `name` with the leading arguments and then `text` (a string, or
+  // bytes as they are) as (pointer, length).
+  function withText(name, text, ...leading) {
+    const bytes = typeof text === 'string' ? encoder.encode(text) : text;
+    const buffer = address(exports.merotron_alloc(bytes.length));
+    if (buffer === 0) throw new ModuleOutOfMemory(bytes.length);
     new Uint8Array(exports.memory.buffer, buffer, bytes.length).set(bytes);
     try {
-      return exports[name](buffer, bytes.length);
+      return exports[name](...leading, buffer, bytes.length);
     } finally {
       exports.merotron_free(buffer);
     }
   }
+  const outcome = (name, text, ...leading) => textOutcomes[withText(name, text, ...leading)];
 
   return {
     design: () => JSON.parse(lastText(exports.merotron_design())),
-    state: () => JSON.parse(lastText(exports.merotron_state())),
-    load: (separator) => withText('merotron_load', separator),
+    // inputShown: the box shows the model's input as it stands, and the
+    // state need not carry it again.
+    state: ({ inputShown = false } = {}) => JSON.parse(lastText(exports.merotron_state(inputShown ? 1 : 0))),
+    load: (separator) => outcome('merotron_load', separator),
     chooseMeasure: (index) => exports.merotron_choose_measure(index),
     pickSystem: (side, position) => exports.merotron_pick_system(side, position),
     pickSlot: (number) => exports.merotron_pick_slot(number) !== 0,
     calculate: () => exports.merotron_calculate(),
-    setInput: (text) => withText('merotron_set_input', text),
-    // The typed characters the key filter lets through.
-    type: (text) => lastText(withText('merotron_type', text)),
+    // The bound's decision from lengths alone (UTF-16 units): no text crosses.
+    insertionFits: (length, replaced, inserted) => exports.merotron_insertion_fits(length, replaced, inserted) !== 0,
+    // The box's units from start up to end replaced by `text`.
+    editInput: (start, end, text) => outcome('merotron_edit_input', text, start, end),
+    setInput: (text) => outcome('merotron_set_input', text),
+    // The typed characters the key filter lets through; null for bytes that
+    // are not UTF-8.
+    type: (text) => {
+      const pointer = withText('merotron_type', text);
+      return pointer === 0 ? null : lastText(pointer);
+    },
   };
 }

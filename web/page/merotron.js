@@ -5,15 +5,28 @@
 import { askExit, endProgram, showAbout } from './dialogs.js';
 import { captionedButton, element, place, plainCaption } from './dom.js';
 import { wireInputBox } from './input-box.js';
-import { loadMerotron } from './loader.js';
+import { loadMerotron, ModuleOutOfMemory } from './loader.js';
 import { buildMenuBar } from './menus.js';
+
+const form = document.getElementById('Form1');
+
+// Out of memory the module cannot go on: the window makes way for a notice.
+addEventListener('error', (event) => {
+  if (!(event.error instanceof ModuleOutOfMemory)) return;
+  form.replaceChildren(
+    element('p', { className: 'ended', role: 'alert' }, 'Zabrakło pamięci i Merotron nie może działać dalej.'),
+    captionedButton('restart', 'Uruchom ponownie', () => location.reload()),
+  );
+  form.removeAttribute('aria-busy');
+  document.documentElement.dataset.ready = 'failed';
+});
 
 const bridge = await loadMerotron(new URL('merotron.wasm', import.meta.url));
 const design = bridge.design();
 
-const form = document.getElementById('Form1');
 const status = document.getElementById('status');
 const controls = {};
+let inputBox;
 // The model revision of the input text that the box shows.
 let shownText1 = -1;
 
@@ -36,11 +49,22 @@ function calculate() {
   showResult();
 }
 
+// Read out to screen readers by the live region; the same text again is
+// read again.
+function announce(text) {
+  if (status.textContent !== text) {
+    status.textContent = text;
+    return;
+  }
+  status.textContent = '';
+  requestAnimationFrame(() => (status.textContent = text));
+}
+
 // After a calculation: the result, read out to screen readers as well, and
 // with it what was read of the input when only part of it was.
 function showResult() {
   const { text2, inputHint } = render();
-  status.textContent = [text2 && `${design.names.Text2}: ${text2}`, inputHint].filter(Boolean).join('. ');
+  announce([text2 && `${design.names.Text2}: ${text2}`, inputHint].filter(Boolean).join('. '));
 }
 
 function menuAction(item, position) {
@@ -77,7 +101,7 @@ function buildSeparators() {
       element('div', {
         id: `Line${2 * row + half + 1}`,
         className: `separator ${shade}`,
-        style: `--top: ${y}`,
+        style: { '--top': y },
         'aria-hidden': 'true',
       }),
     ),
@@ -157,7 +181,7 @@ function buildWindow() {
   document.documentElement.style.setProperty('--client-width', width);
   const client = element(
     'div',
-    { className: 'client', style: `--width: ${width}; --height: ${height}` },
+    { className: 'client', style: { '--width': width, '--height': height } },
     ...buildSeparators(),
     ...buildPictures(),
     buildFrame(0),
@@ -166,17 +190,16 @@ function buildWindow() {
   );
   form.replaceChildren(bar, client);
   controls.Text2.readOnly = true;
-  wireInputBox(
-    controls.Text1,
-    bridge,
-    () => {
+  inputBox = wireInputBox(controls.Text1, bridge, design.input, {
+    changed: () => {
       // The box already shows the text: it is not set again from the model.
-      const state = bridge.state();
+      const state = bridge.state({ inputShown: true });
       shownText1 = state.text1Revision;
       render(state);
     },
-    showResult,
-  );
+    entered: showResult,
+    refused: () => announce(design.input.tooLong),
+  });
 }
 
 // ---- Rendering -------------------------------------------------------------
@@ -204,7 +227,7 @@ function render(state = bridge.state()) {
     radio.parentElement.hidden = !option.visible;
   });
   if (state.text1Revision !== shownText1) {
-    controls.Text1.value = state.text1;
+    inputBox.show(state.text1);
     shownText1 = state.text1Revision;
   }
   controls.Text2.value = state.text2;

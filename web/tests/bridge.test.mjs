@@ -41,7 +41,7 @@ test('a typed number converts with the separator the page gives', async () => {
     ['.', '2.02752'],
   ]) {
     const bridge = await loaded(separator);
-    bridge.setInput(bridge.type('5'));
+    assert.equal(bridge.setInput(bridge.type('5')), 'taken');
     assert.equal(bridge.type('\r'), '', 'Enter inserts nothing');
     assert.equal(bridge.state().text2, expected, `separator ${separator}`);
   }
@@ -125,6 +125,72 @@ test('menu choices, list picks and slot picks reach the category', async () => {
   assert.equal(state.lists[0].entries[0], 'angielskie');
   assert.equal(state.lists[0].position, 0);
   assert.notEqual(state.options[0].caption, 'Option1');
+});
+
+test('edits of the input reach the model as edits, within the bound', async () => {
+  const bridge = await loaded('.');
+  assert.equal(bridge.setInput('1234'), 'taken');
+  assert.equal(bridge.editInput(1, 3, '.5'), 'taken');
+  assert.equal(bridge.state().text1, '1.54');
+  assert.equal(bridge.editInput(4, 4, 'E2'), 'taken');
+  bridge.calculate();
+  assert.equal(bridge.state().text2, '62.447616');
+  // A pair is one character: an edit that would cut one takes it whole.
+  bridge.setInput('a\u{1F600}b');
+  assert.equal(bridge.editInput(2, 3, ''), 'taken');
+  assert.equal(bridge.state().text1, 'ab');
+
+  const bound = bridge.design().input.maxLength;
+  assert.equal(bound, 32767);
+  assert.equal(bridge.setInput('7'.repeat(bound)), 'taken');
+  const revision = bridge.state().text1Revision;
+  assert.equal(bridge.editInput(bound, bound, '7'), 'too long', 'one more than the bound');
+  assert.equal(bridge.setInput('7'.repeat(bound + 1)), 'too long');
+  assert.equal(bridge.editInput(0, 1, '8'), 'taken', 'a replacement of the same length');
+  assert.equal(bridge.state().text1Revision, revision + 1, 'the refused edits changed nothing');
+  const shown = bridge.state({ inputShown: true });
+  assert.equal('text1' in shown, false, 'the page that shows the input does not get it back');
+  assert.equal(shown.text1Revision, revision + 1);
+
+  // The decision on lengths alone, for text the page does not hand over.
+  const cases = [
+    ['exactly the bound into an empty box', [0, 0, bound], true],
+    ['one more', [0, 0, bound + 1], false],
+    ['a replacement in a full box', [bound, 5, 5], true],
+    ['100 MiB replacing all', [10, 10, 100 * 2 ** 20], false],
+  ];
+  for (const [name, lengths, fits] of cases) assert.equal(bridge.insertionFits(...lengths), fits, name);
+});
+
+// Every entry point reads its bytes as strict UTF-8: a sequence that is not
+// UTF-8 is no character at all, changes nothing, and says so.
+test('bytes that are not UTF-8 change nothing and are reported', async () => {
+  const sequences = [
+    ['overlong digit 1 (C0 B1)', [0xc0, 0xb1]],
+    ['overlong carriage return (C0 8D)', [0xc0, 0x8d]],
+    ['overlong in three bytes (E0 80 B1)', [0xe0, 0x80, 0xb1]],
+    ['an encoded surrogate (ED A0 80)', [0xed, 0xa0, 0x80]],
+    ['a truncated sequence (E2 82)', [0xe2, 0x82]],
+    ['a stray continuation byte (80)', [0x80]],
+    ['a byte no UTF-8 has (FF)', [0xff]],
+    ['beyond U+10FFFF (F4 90 80 80)', [0xf4, 0x90, 0x80, 0x80]],
+  ];
+  for (const [name, bytes] of sequences) {
+    const bridge = await loaded();
+    bridge.setInput('5');
+    const before = bridge.state();
+    const text = new Uint8Array([0x31, ...bytes, 0x32]);
+    assert.equal(bridge.type(text), null, `${name}: typed`);
+    assert.equal(bridge.setInput(text), 'invalid', `${name}: set`);
+    assert.equal(bridge.editInput(1, 1, text), 'invalid', `${name}: edited`);
+    assert.equal(bridge.load(text), 'invalid', `${name}: as the separator`);
+    assert.deepEqual(bridge.state(), before, `${name}: nothing changed, nothing calculated`);
+  }
+  // The same characters, well formed, are taken.
+  const bridge = await loaded();
+  assert.equal(bridge.type(new Uint8Array([0x31, 0x0d])), '1', 'a real carriage return calculates');
+  assert.equal(bridge.state().text2, '0');
+  assert.equal(bridge.setInput(new Uint8Array([0x31, 0xf4, 0x8f, 0xbf, 0xbf])), 'taken', 'U+10FFFF itself');
 });
 
 test('texts of any kind come back unchanged', async () => {

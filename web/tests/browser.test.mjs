@@ -3,6 +3,7 @@
 // keys and clicks, two languages, a paste, a phone keyboard's composition,
 // the screen reader's tree, a phone's width, and a visit with no network.
 import assert from 'node:assert/strict';
+import { createHash } from 'node:crypto';
 import { cp, mkdtemp, readFile, rm, writeFile } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
@@ -36,6 +37,7 @@ async function open(options = {}, url = server.url) {
 }
 
 const value = (page, id) => page.locator(`#${id}`).inputValue();
+const sha256 = (bytes) => createHash('sha256').update(bytes).digest('hex');
 
 async function typeAndCalculate(page, keys) {
   await page.click('#Text1');
@@ -272,7 +274,7 @@ describe('the page as assistive tools and phones see it', () => {
     };
     const desktopOrder = ['Combo1', 'Option3', 'Text1', 'Text2', 'Combo2', 'Option12', 'Command1'];
     assert.deepEqual(await walk('Tab'), desktopOrder);
-    assert.deepEqual(await walk('Shift+Tab'), desktopOrder.toReversed());
+    assert.deepEqual(await walk('Shift+Tab'), [...desktopOrder].reverse());
     // The arrow keys move the selection among the side's visible slots.
     await page.focus('#Option12');
     await page.keyboard.press('ArrowDown');
@@ -374,12 +376,133 @@ describe('the page as assistive tools and phones see it', () => {
   });
 });
 
+describe('the input box keeps its bound', () => {
+  const notice = 'Tekst jest za długi i nie został wstawiony: to pole mieści najwyżej 32\u00a0767 znaków.';
+  const mebibyte = 2 ** 20;
+  const box = (page) => page.locator('#Text1').evaluate((input) => [input.value, input.selectionStart, input.selectionEnd]);
+  // The live region may be emptied first, so that the same notice is read again.
+  const announced = (page, text) =>
+    page.waitForFunction((expected) => document.getElementById('status').textContent === expected, text);
+
+  test('pastes of 10 MiB and 100 MiB are refused whole; text, selection and undo stay, the tab goes on', async () => {
+    const { context, page, errors } = await open({ locale: 'pl-PL', permissions: ['clipboard-read', 'clipboard-write'] });
+    await page.click('#Text1');
+    await page.keyboard.type('125');
+    await page.locator('#Text1').evaluate((input) => input.setSelectionRange(1, 2));
+    for (const size of [10, 100]) {
+      await page.evaluate((length) => navigator.clipboard.writeText('9'.repeat(length)), size * mebibyte);
+      await page.keyboard.press('Control+V');
+      assert.deepEqual(await box(page), ['125', 1, 2], `${size} MiB`);
+      await announced(page, notice);
+    }
+    await page.keyboard.type('3');
+    assert.deepEqual(await box(page), ['135', 2, 2], 'typing goes on');
+    await page.keyboard.press('Control+Z');
+    assert.equal(await value(page, 'Text1'), '125', 'undo takes back the typed key');
+    await page.keyboard.press('Enter');
+    assert.equal(await value(page, 'Text2'), '50,688', 'the model has what the box shows');
+    assert.deepEqual(errors, []);
+    await context.close();
+  });
+
+  test('32 767 characters go in whole; one more is refused, typed or given by an input method', async () => {
+    const { context, page, errors } = await open({ locale: 'pl-PL', permissions: ['clipboard-read', 'clipboard-write'] });
+    await page.evaluate(() => navigator.clipboard.writeText('4'.repeat(32767)));
+    await page.click('#Text1');
+    await page.keyboard.press('Control+V');
+    assert.equal((await value(page, 'Text1')).length, 32767);
+    await page.keyboard.press('Enter');
+    assert.notEqual(await value(page, 'Text2'), '', 'the model has the whole text');
+
+    await page.keyboard.type('1');
+    assert.deepEqual(await box(page), ['4'.repeat(32767), 32767, 32767], 'a typed key beyond the bound');
+    await announced(page, notice);
+    // An input method's commit or an assistive tool's text: all selected, still too long.
+    await page.keyboard.press('Control+A');
+    const session = await context.newCDPSession(page);
+    await session.send('Input.insertText', { text: '5'.repeat(10 * mebibyte) });
+    assert.deepEqual(await box(page), ['4'.repeat(32767), 0, 32767], 'an inserted text beyond the bound');
+    assert.equal(await page.locator('#Text1').getAttribute('maxlength'), '32767');
+    assert.deepEqual(errors, []);
+    await context.close();
+  });
+});
+
+describe('the security policy', () => {
+  test('the page works under its policy, and an injected inline script does not run', async () => {
+    const context = await browser.newContext();
+    const page = await context.newPage();
+    await page.addInitScript(() => {
+      window.violations = [];
+      document.addEventListener('securitypolicyviolation', (event) => window.violations.push(event.effectiveDirective));
+    });
+    await page.goto(server.url);
+    await page.waitForSelector('html[data-ready="true"]');
+    const policy = await page.locator('meta[http-equiv="Content-Security-Policy"]').getAttribute('content');
+    assert.equal(policy, "default-src 'self'; script-src 'self' 'wasm-unsafe-eval'; object-src 'none'; base-uri 'none'");
+    assert.equal(await typeAndCalculate(page, '5'), '2.02752');
+    await page.click('#Image5');
+    await page.click('#mnuPomoc');
+    await page.click('#mnuPomocO');
+    await page.locator('#picIcon').evaluate((img) => img.decode());
+    await page.keyboard.press('Escape');
+    await kept(page);
+    assert.deepEqual(await page.evaluate(() => window.violations), [], 'nothing of the page is refused');
+
+    await page.evaluate(() => {
+      const script = document.createElement('script');
+      script.textContent = 'window.injected = "script"';
+      document.body.append(script);
+      document.body.insertAdjacentHTML('beforeend', '<img src="pictures/mass.svg" onload="window.injected = \'handler\'">');
+    });
+    await page.waitForFunction(() => window.violations.length >= 2);
+    assert.equal(await page.evaluate(() => window.injected), undefined);
+    assert.deepEqual(await page.evaluate(() => window.violations), ['script-src-elem', 'script-src-attr']);
+    await context.close();
+  });
+
+  test('a module out of memory says so on the page', async () => {
+    const context = await browser.newContext();
+    const page = await context.newPage();
+    // The module as it would be with no memory left to give.
+    await page.addInitScript(() => {
+      const starved = ({ module, instance }) => ({
+        module,
+        instance: { exports: { ...instance.exports, merotron_alloc: () => 0 } },
+      });
+      const streaming = WebAssembly.instantiateStreaming;
+      const plain = WebAssembly.instantiate;
+      WebAssembly.instantiateStreaming = async (...args) => starved(await streaming(...args));
+      WebAssembly.instantiate = async (...args) => starved(await plain(...args));
+    });
+    await page.goto(server.url);
+    await page.waitForSelector('html[data-ready="failed"]');
+    assert.equal(await page.getByRole('alert').textContent(), 'Zabrakło pamięci i Merotron nie może działać dalej.');
+    await context.close();
+  });
+});
+
+// After the first visit the service worker has the version whole.
 const kept = (page) =>
   page.evaluate(async () => {
-    await navigator.serviceWorker.ready;
-    if (!navigator.serviceWorker.controller)
-      await new Promise((resolve) => navigator.serviceWorker.addEventListener('controllerchange', resolve));
+    const { active } = await navigator.serviceWorker.ready;
+    if (active.state !== 'activated')
+      await new Promise((resolve) => active.addEventListener('statechange', () => active.state === 'activated' && resolve()));
   });
+
+// A new build published into `folder`: each file changed, its digest in the
+// service worker with it, and so a new version.
+async function publishNewVersion(folder, changes) {
+  let worker = await readFile(join(folder, 'sw.js'), 'utf8');
+  for (const [file, change] of Object.entries(changes)) {
+    const path = join(folder, file);
+    const before = await readFile(path);
+    const after = Buffer.concat([before, Buffer.from(change)]);
+    await writeFile(path, after);
+    worker = worker.replace(sha256(before), sha256(after));
+  }
+  await writeFile(join(folder, 'sw.js'), worker.replace(/const version = '[^']*'/, "const version = 'next'"));
+}
 
 describe('installed and offline', () => {
   test('after one visit the page opens and converts with no network', async () => {
@@ -395,28 +518,99 @@ describe('installed and offline', () => {
     await context.close();
   });
 
-  test('a new version replaces the old one whole', async () => {
+  test('an open page keeps its version while a new one is published; a reload of its last tab takes the new one whole', async () => {
+    const folder = await mkdtemp(join(tmpdir(), 'merotron-site-'));
+    await cp(site, folder, { recursive: true });
+    const copy = await serve(folder);
+    const text = (page, file) => page.evaluate(async (path) => (await fetch(path)).text(), file);
+    const build = (page) =>
+      page.evaluate(() => getComputedStyle(document.documentElement).getPropertyValue('--build').trim());
+    try {
+      const { context, page } = await open({}, copy.url);
+      await kept(page);
+      await page.reload();
+      await page.waitForSelector('html[data-ready="true"]');
+      const [oldCache] = await page.evaluate(() => caches.keys());
+      const oldPicture = await readFile(join(folder, 'pictures/mass.svg'), 'utf8');
+      const oldIcon = await readFile(join(folder, 'icons/merotron.svg'), 'utf8');
+
+      await publishNewVersion(folder, {
+        'merotron.css': '\n:root { --build: 2; }\n',
+        'pictures/mass.svg': '\n<!-- build 2 -->\n',
+        'icons/merotron.svg': '\n<!-- build 2 -->\n',
+      });
+      await page.evaluate(async () => {
+        const registration = await navigator.serviceWorker.getRegistration();
+        await registration.update();
+        const worker = registration.installing ?? registration.waiting;
+        if (worker.state !== 'installed')
+          await new Promise((resolve) => worker.addEventListener('statechange', () => worker.state === 'installed' && resolve()));
+      });
+      // The open page fetches again: a picture, the About dialog's icon.
+      copy.requests.length = 0;
+      assert.equal(await text(page, 'pictures/mass.svg'), oldPicture);
+      await page.click('#mnuPomoc');
+      await page.click('#mnuPomocO');
+      await page.locator('#picIcon').evaluate((img) => img.decode());
+      assert.equal(await text(page, 'icons/merotron.svg'), oldIcon);
+      assert.equal(await build(page), '', 'the style sheet it started with');
+      assert.deepEqual(copy.requests, [], 'all from the version it started with');
+
+      // While a second tab shows the old version, a reload keeps it too.
+      const second = await context.newPage();
+      await second.goto(copy.url);
+      await second.waitForSelector('html[data-ready="true"]');
+      await page.reload();
+      await page.waitForSelector('html[data-ready="true"]');
+      assert.deepEqual([await build(page), await build(second)], ['', ''], 'both tabs keep the old version');
+      await second.close();
+
+      await page.reload();
+      await page.waitForSelector('html[data-ready="true"]');
+      assert.equal(await build(page), '2', 'the new style sheet');
+      assert.equal(await text(page, 'pictures/mass.svg'), `${oldPicture}\n<!-- build 2 -->\n`);
+      assert.equal(await text(page, 'icons/merotron.svg'), `${oldIcon}\n<!-- build 2 -->\n`);
+      await kept(page);
+      assert.deepEqual(await page.evaluate(() => caches.keys()), ['merotron-next'], `${oldCache} removed`);
+      await context.close();
+    } finally {
+      await copy.close();
+      await rm(folder, { recursive: true, force: true });
+    }
+  });
+
+  test('a first visit downloads each file once, within 150 kB', async () => {
     const folder = await mkdtemp(join(tmpdir(), 'merotron-site-'));
     await cp(site, folder, { recursive: true });
     const copy = await serve(folder);
     try {
-      const { context, page } = await open({}, copy.url);
-      await kept(page);
-      const [oldCache] = await page.evaluate(() => caches.keys());
-      // A new build: other content, and so another version in sw.js.
-      await writeFile(join(folder, 'merotron.css'), `${await readFile(join(folder, 'merotron.css'), 'utf8')}\n:root { --build: 2; }\n`);
-      const worker = await readFile(join(folder, 'sw.js'), 'utf8');
-      await writeFile(join(folder, 'sw.js'), worker.replace(/const version = '[^']*'/, "const version = 'next'"));
-      await page.evaluate(async () => {
-        const changed = new Promise((resolve) => navigator.serviceWorker.addEventListener('controllerchange', resolve));
-        await (await navigator.serviceWorker.getRegistration()).update();
-        await changed;
-      });
-      await page.reload();
+      const context = await browser.newContext();
+      // What the browser itself reports: the page's requests and its service worker's.
+      const finished = [];
+      context.on('requestfinished', (request) => finished.push(request));
+      const page = await context.newPage();
+      await page.goto(copy.url);
       await page.waitForSelector('html[data-ready="true"]');
-      const build = await page.evaluate(() => getComputedStyle(document.documentElement).getPropertyValue('--build').trim());
-      assert.equal(build, '2', 'the new files are shown');
-      assert.deepEqual(await page.evaluate(() => caches.keys()), ['merotron-next'], `${oldCache} removed`);
+      await kept(page);
+      // A file the browser has already is asked for again at most with no body back (304).
+      const paths = copy.requests.filter((request) => request.bytes > 0).map((request) => request.path);
+      assert.deepEqual(paths.filter((path, index) => paths.indexOf(path) !== index), [], 'no file twice');
+      const bytes = copy.requests.reduce((sum, request) => sum + request.bytes, 0);
+      console.log(paths.join(' '));
+      console.log(
+        `first visit: ${copy.requests.length} requests, ${paths.length} of them with a body,` +
+          ` ${bytes} bytes of bodies (gzip where the host gzips)`,
+      );
+      const seen = await Promise.all(
+        finished.map(async (request) => {
+          const { responseBodySize, responseHeadersSize } = await request.sizes();
+          return { worker: request.serviceWorker() !== null, bytes: responseBodySize + responseHeadersSize };
+        }),
+      );
+      const workers = seen.filter((entry) => entry.worker).length;
+      const seenBytes = seen.reduce((sum, entry) => sum + entry.bytes, 0);
+      console.log(`as the browser saw it: ${seen.length} requests, ${workers} of them the service worker's, ${seenBytes} bytes`);
+      assert.ok(bytes <= 150_000, `${bytes} bytes`);
       await context.close();
     } finally {
       await copy.close();
