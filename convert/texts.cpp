@@ -69,7 +69,7 @@ std::string unitList() {
         }
         if ((newCategory || unit.system != previous->system) && !unit.system.empty())
             text += "  " + unit.system + "\n";
-        const std::string_view english = measures::englishGloss(unit.system, unit.caption);
+        const std::string_view english = measures::englishGloss(unit.system, unit.caption).value_or("");
         text += "    " + unit.name();
         if (!english.empty()) text += "  — " + std::string(english);
         text += '\n';

@@ -1,9 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "unit_glosses.h"
 
-#include <stdexcept>
-#include <string>
-
 namespace measures {
 namespace {
 
@@ -143,11 +140,10 @@ constexpr Gloss glosses[] = {
 
 } // namespace
 
-std::string_view englishGloss(std::string_view listText, std::string_view caption) {
+std::optional<std::string_view> englishGloss(std::string_view listText, std::string_view caption) {
     for (const Gloss& gloss : glosses)
         if (gloss.listText == listText && gloss.caption == caption) return gloss.english;
-    throw std::runtime_error("no English name for \"" + std::string(caption) + "\" in \"" +
-                             std::string(listText) + "\": add it to measures/unit_glosses.cpp");
+    return std::nullopt;
 }
 
 } // namespace measures

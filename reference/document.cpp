@@ -4,6 +4,9 @@
 #include "number_text.h"
 #include "unit_glosses.h"
 
+#include <optional>
+#include <stdexcept>
+
 namespace reference {
 namespace {
 
@@ -71,7 +74,11 @@ void writeGlosses(const SystemReference& system, const Texts& texts, Markup& mar
     if (texts.glossLine.empty()) return;
     std::string glosses;
     for (const UnitRow& unit : system.units) {
-        const std::string_view english = measures::englishGloss(system.listText, unit.caption);
+        const std::optional<std::string_view> gloss = measures::englishGloss(system.listText, unit.caption);
+        if (!gloss)
+            throw std::runtime_error("no English name for \"" + unit.caption + "\" in \"" + system.listText +
+                                     "\": add it to measures/unit_glosses.cpp");
+        const std::string_view english = *gloss;
         if (english.empty()) continue;
         glosses += (glosses.empty() ? "" : "; ") + unit.caption + " — " + std::string(english);
     }

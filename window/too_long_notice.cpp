@@ -1,11 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "too_long_notice.h"
 
-#include "panel.h"
+#include "text_edit.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
-#include <QLocale>
 #include <QScreen>
 #include <QStyle>
 #include <QToolTip>
@@ -52,10 +51,7 @@ TooLongNotice::TooLongNotice(QWidget* box)
     box_->window()->installEventFilter(this);
 }
 
-QString TooLongNotice::message() {
-    return QStringLiteral("Tekst jest za długi i nie został wstawiony: to pole mieści najwyżej %1 znaków.")
-        .arg(QLocale(QLocale::Polish, QLocale::Poland).toString(measures::textBoxMaxLength));
-}
+QString TooLongNotice::message() { return QString::fromStdString(measures::tooLongNotice()); }
 
 void TooLongNotice::showAtBox() {
     // Two box widths wide, wrapped to as many lines as that takes, under the

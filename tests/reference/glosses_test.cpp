@@ -21,9 +21,8 @@ TEST(Glosses, EverySystemAndUnitHasItsEnglishName) {
                 } catch (const std::runtime_error& missing) { ADD_FAILURE() << missing.what(); }
             }
             for (const measures::Unit& unit : system->units) {
-                try {
-                    measures::englishGloss(system->listText, unit.caption);
-                } catch (const std::runtime_error& missing) { ADD_FAILURE() << missing.what(); }
+                EXPECT_TRUE(measures::englishGloss(system->listText, unit.caption))
+                    << "no English name for \"" << unit.caption << "\": add it to measures/unit_glosses.cpp";
             }
         }
 }
