@@ -71,6 +71,7 @@ mkdir -p "$cache/partial"
 pids=()
 cleanup() {
   local status=$?
+  set +e
   for pid in "${pids[@]}"; do
     kill -KILL "$pid" 2>/dev/null || true
   done
@@ -80,7 +81,7 @@ cleanup() {
   # Mounts live in each step's own namespace and end with it; any left
   # here (an interrupted mmdebstrap) are taken down before the root goes.
   findmnt -rn -o TARGET | grep -F "$work/" | sort -r | while read -r target; do
-    umount -l "$target" || true
+    umount -l "$target"
   done
   if findmnt -rn -o TARGET | grep -qF "$work/"; then
     echo "still mounted under $work: not removing it" >&2
@@ -141,13 +142,15 @@ in_root() {
 # as_user COMMAND: runs COMMAND in a login shell of the root's user, in the clone.
 as_user() { in_root runuser -l "$user" -c "cd ~/merotron && $1"; }
 
+log_of() { echo "$work/$(tr -c 'a-zA-Z0-9.\n' _ <<<"$1").log"; }
 packages_of() {
   dpkg-query --admindir="$root/var/lib/dpkg" -W \
     -f='${db:Status-Abbrev}|${Package}:${Architecture}|${Version}|${Installed-Size}\n' | awk -F'|' '$1 ~ /^ii/'
 }
 # measure NAME COMMAND: runs COMMAND as the user, and prints what it installed and its time.
 measure() {
-  local name=$1 log="$work/$1.log" before after step_started=$SECONDS status=0 pid
+  local name=$1 log before after step_started=$SECONDS status=0 pid
+  log="$(log_of "$name")"
   before="$(packages_of)"
   echo "== $name"
   as_user "$2" > >(tee "$log") 2>&1 &
@@ -192,7 +195,8 @@ namespace_processes() {
 # window on that Xvfb, ends the program through PID N, and checks that the
 # command and its X server end with it.
 window_check() {
-  local name=$1 log="$work/$1.log" before step_started=$SECONDS status=0 unshare_pid pid host_pid display auth
+  local name=$1 log before step_started=$SECONDS status=0 unshare_pid pid host_pid display auth
+  log="$(log_of "$name")"
   before="$(packages_of)"
   echo "== $name"
   as_user "$2" > >(tee "$log") 2>&1 &
@@ -207,11 +211,11 @@ window_check() {
       END { print pid, display, auth }')
   [ -n "$display" ] && [ -n "$auth" ] || { echo "== $name FAILED: no Xvfb started" >&2; exit 1; }
   echo "== $name: PID $pid (here $host_pid) on Xvfb $display"
-  if ! DISPLAY="$display" XAUTHORITY="$root$auth" timeout 60 xdotool search --sync --onlyvisible --name '^Merotron$' >"$work/$name.window"; then
+  if ! DISPLAY="$display" XAUTHORITY="$root$auth" timeout 60 xdotool search --sync --onlyvisible --name '^Merotron$' >"$log.window"; then
     echo "== $name FAILED: no Merotron window on $display" >&2
     exit 1
   fi
-  echo "== $name: window $(head -n 1 "$work/$name.window") found; ending PID $pid"
+  echo "== $name: window $(head -n 1 "$log.window") found; ending PID $pid"
   kill -TERM "$host_pid"
   timeout 30 tail -f /dev/null --pid "$unshare_pid" || { echo "== $name FAILED: did not end with PID $pid" >&2; exit 1; }
   wait "$unshare_pid" || status=$?
@@ -226,7 +230,7 @@ if wants run || wants install; then
     # run.sh execs xvfb-run, which ends when the program does; the shell
     # around it outlives it, so that whatever run.sh left running is seen.
     window_check "scripts/run.sh" 'scripts/run.sh; echo "run.sh ended: $?"; sleep 1; for p in /proc/[0-9]*; do echo "running: $(cat $p/comm 2>/dev/null)"; done'
-    if grep -E '^running: (Xvfb|merotron|xvfb-run|xauth)$' "$work/scripts/run.sh.log"; then
+    if grep -E '^running: (Xvfb|merotron|xvfb-run|xauth)$' "$(log_of scripts/run.sh)"; then
       echo "== scripts/run.sh FAILED: left processes running" >&2
       exit 1
     fi
