@@ -209,7 +209,11 @@ window_check() {
   read -r host_pid display auth < <(namespace_processes "$unshare_pid" |
     awk -v n="$pid" '$2 == n { pid = $1 } $3 ~ /(^|\/)Xvfb$/ { display = $4; for (i = 5; i < NF; i++) if ($i == "-auth") auth = $(i + 1) }
       END { print pid, display, auth }')
-  [ -n "$display" ] && [ -n "$auth" ] || { echo "== $name FAILED: no Xvfb started" >&2; exit 1; }
+  if [ -z "$host_pid" ] || [ -z "$display" ] || [ -z "$auth" ]; then
+    echo "== $name FAILED: no Xvfb and process $pid among the step's processes:" >&2
+    namespace_processes "$unshare_pid" >&2
+    exit 1
+  fi
   echo "== $name: PID $pid (here $host_pid) on Xvfb $display"
   if ! DISPLAY="$display" XAUTHORITY="$root$auth" timeout 60 xdotool search --sync --onlyvisible --name '^Merotron$' >"$log.window"; then
     echo "== $name FAILED: no Merotron window on $display" >&2
