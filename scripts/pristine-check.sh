@@ -182,9 +182,9 @@ report() {
 # The processes of the PID namespace that a step's unshare started, one
 # "host-pid namespace-pid command" line each.
 namespace_processes() {
-  local init ns pid
-  init="$(pgrep -P "$1" | head -n 1)" || return 0
-  ns="$(readlink "/proc/$init/ns/pid" 2>/dev/null)" || return 0
+  local ns pid
+  ns="$(readlink "/proc/$1/ns/pid_for_children" 2>/dev/null)" || return 0
+  [ "$ns" != "$(readlink /proc/self/ns/pid)" ] || return 0
   for pid in /proc/[0-9]*; do
     [ "$(readlink "$pid/ns/pid" 2>/dev/null)" = "$ns" ] || continue
     echo "${pid#/proc/} $(awk '/^NSpid:/ { print $NF }' "$pid/status" 2>/dev/null) $(tr '\0' ' ' <"$pid/cmdline" 2>/dev/null)"
