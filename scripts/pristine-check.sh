@@ -215,7 +215,7 @@ window_check() {
     exit 1
   fi
   echo "== $name: PID $pid (here $host_pid) on Xvfb $display"
-  if ! DISPLAY="$display" XAUTHORITY="$auth" timeout 60 xdotool search --sync --onlyvisible --name '^Merotron$' >"$log.window"; then
+  if ! DISPLAY="$display" XAUTHORITY="$auth" timeout 60 xdotool search --sync --onlyvisible --class '^Merotron$' >"$log.window"; then
     echo "== $name FAILED: no Merotron window on $display" >&2
     exit 1
   fi
