@@ -166,7 +166,7 @@ report() {
   local new count disk download
   new="$(awk -F'|' 'NR == FNR { seen[$2] = 1; next } !($2 in seen)' <(echo "$2") <(echo "$3"))"
   count="$(grep -c . <<<"$new" || true)"
-  disk="$(awk -F'|' '{ kib += $4 } END { printf "%.0f", kib / 1024 }' <<<"$new")"
+  disk="$(awk -F'|' '{ kib += $4 } END { printf "%.0f", kib * 1024 / 1000000 }' <<<"$new")"
   download=0
   if [ "$count" -gt 0 ]; then
     mapfile -t wanted < <(awk -F'|' '{ print $2 "=" $3 }' <<<"$new")
@@ -233,8 +233,19 @@ if wants run || wants install; then
   if wants run; then
     # run.sh execs xvfb-run, which ends when the program does; the shell
     # around it outlives it, so that whatever run.sh left running is seen.
-    window_check "scripts/run.sh" 'scripts/run.sh; echo "run.sh ended: $?"; sleep 1; for p in /proc/[0-9]*; do echo "running: $(cat $p/comm 2>/dev/null)"; done'
-    if grep -E '^running: (Xvfb|merotron|xvfb-run|xauth)$' "$(log_of scripts/run.sh)"; then
+    # A process that has ended but is not yet reaped (its parent gone, the
+    # namespace's first process not waiting for it) counts as ended.
+    window_check "scripts/run.sh" '
+      scripts/run.sh
+      echo "run.sh ended: $?"
+      for try in 1 2 3 4 5 6 7 8 9 10; do
+        left="$(for p in /proc/[0-9]*; do awk "\$3 != \"Z\" { print \$2 }" $p/stat 2>/dev/null; done |
+          grep -E "^\((Xvfb|merotron|xvfb-run|xauth)\)$" || true)"
+        [ -z "$left" ] && break
+        sleep 0.5
+      done
+      [ -z "$left" ] || echo "left running:" $left'
+    if grep -E '^left running:' "$(log_of scripts/run.sh)"; then
       echo "== scripts/run.sh FAILED: left processes running" >&2
       exit 1
     fi
