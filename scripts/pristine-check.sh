@@ -263,15 +263,25 @@ if wants run || wants install; then
       left="$(comm -13 /tmp/merotron-home-before.$$ /tmp/merotron-home-after.$$)"
       rm -f /tmp/merotron-home-before.$$ /tmp/merotron-home-after.$$
       files="$(for f in $left; do [ -d "$f" ] || echo "$f"; done)"
-      [ -z "$left" ] || { echo "left behind in ~:"; echo "$left"; }
-      [ -z "$files" ]'
+      [ -z "$files" ] || { echo "files left behind:"; echo "$files"; exit 1; }
+      [ -z "$left" ] || { echo "no file left behind; empty folders left:"; echo "$left"; }'
   fi
   rm -rf --one-file-system "$root"
 fi
 
 if wants test || wants package || wants web; then
   new_root test-root
-  wants test && measure "scripts/test.sh" 'scripts/test.sh'
+  if wants test; then
+    # The suite leaves out the tests whose tools are missing; these must be
+    # among those that ran.
+    measure "scripts/test.sh" '
+      scripts/test.sh
+      listed="$(ctest --test-dir build -N)"
+      for name in real_keys_check accessibility_check desktop_entry_valid appstream_metadata_valid debian_package_lint; do
+        grep -qw "$name" <<<"$listed" || { echo "the suite did not run $name"; exit 1; }
+      done'
+    grep -E "tests passed|Skipped|Not Run" "$(log_of scripts/test.sh)" | grep -v "^ *$" || true
+  fi
   if wants package; then
     measure "scripts/package.sh" 'scripts/package.sh'
     measure "apt install ./merotron.deb" '
