@@ -69,6 +69,7 @@ work="$(mktemp -d /var/tmp/merotron-pristine.XXXXXX)"
 cache="${XDG_CACHE_HOME:-$HOME/.cache}/merotron/pristine-apt"
 mkdir -p "$cache/partial"
 pids=()
+summary=()
 cleanup() {
   local status=$?
   set +e
@@ -87,6 +88,10 @@ cleanup() {
     echo "still mounted under $work: not removing it" >&2
   else
     rm -rf --one-file-system "$work"
+  fi
+  if [ ${#summary[@]} -gt 0 ]; then
+    echo "== what each command installed in a pristine Debian 12 root, and its time"
+    printf '%s\n' "${summary[@]}"
   fi
   echo "== pristine check: $((SECONDS - started)) s in all"
   exit $status
@@ -108,6 +113,7 @@ mmdebstrap --variant=apt --architectures=amd64 --include=git,sudo,ca-certificate
   --customize-hook="echo '$user ALL=(ALL:ALL) NOPASSWD: ALL' >\"\$1\"/etc/sudoers.d/$user" \
   --customize-hook="chmod 0440 \"\$1\"/etc/sudoers.d/$user" \
   --customize-hook='cp /etc/resolv.conf "$1"/etc/resolv.conf' \
+  --customize-hook='echo "127.0.1.1 $(hostname)" >>"$1"/etc/hosts' \
   bookworm "$base" "${sources[@]}"
 echo "== the pristine root: $(du -sxm "$base" | cut -f1) MB"
 
@@ -153,6 +159,7 @@ measure() {
   log="$(log_of "$name")"
   before="$(packages_of)"
   echo "== $name"
+  : >"$log"
   as_user "$2" > >(tee "$log") 2>&1 &
   pid=$!
   pids+=("$pid")
@@ -199,6 +206,7 @@ window_check() {
   log="$(log_of "$name")"
   before="$(packages_of)"
   echo "== $name"
+  : >"$log"
   as_user "$2" > >(tee "$log") 2>&1 &
   unshare_pid=$!
   pids+=("$unshare_pid")
@@ -227,7 +235,6 @@ window_check() {
   report "$name" "$before" "$(packages_of)" "$log" $((SECONDS - step_started))
 }
 
-summary=()
 if wants run || wants install; then
   new_root run-root
   if wants run; then
@@ -254,14 +261,14 @@ if wants run || wants install; then
   fi
   if wants install; then
     measure "cmake --install ~/.local" '
-      find ~ -path ~/merotron -prune -o -print | sort >/tmp/merotron-home-before.$$
+      before="$(mktemp)" after="$(mktemp)"
+      find ~ -path ~/merotron -prune -o -print | sort >"$before"
       cmake --install build --prefix ~/.local
       test -x ~/.local/bin/merotron
       echo "== installed $(wc -l <build/install_manifest.txt) files; removing them"
       xargs -d "\n" rm -f -- <build/install_manifest.txt
-      find ~ -path ~/merotron -prune -o -print | sort >/tmp/merotron-home-after.$$
-      left="$(comm -13 /tmp/merotron-home-before.$$ /tmp/merotron-home-after.$$)"
-      rm -f /tmp/merotron-home-before.$$ /tmp/merotron-home-after.$$
+      find ~ -path ~/merotron -prune -o -print | sort >"$after"
+      left="$(comm -13 "$before" "$after")"
       files="$(for f in $left; do [ -d "$f" ] || echo "$f"; done)"
       [ -z "$files" ] || { echo "files left behind:"; echo "$files"; exit 1; }
       [ -z "$left" ] || { echo "no file left behind; empty folders left:"; echo "$left"; }'
@@ -275,17 +282,19 @@ if wants test || wants package || wants web; then
     # The suite leaves out the tests whose tools are missing; these must be
     # among those that ran.
     measure "scripts/test.sh" '
-      scripts/test.sh
+      log="$(mktemp)"
+      scripts/test.sh 2>&1 | tee "$log"
+      [ "${PIPESTATUS[0]}" -eq 0 ] || exit 1
+      ! grep -A 20 "The following tests did not run" "$log" || exit 1
       listed="$(ctest --test-dir build -N)"
       for name in real_keys_check accessibility_check desktop_entry_valid appstream_metadata_valid debian_package_lint; do
         grep -qw "$name" <<<"$listed" || { echo "the suite did not run $name"; exit 1; }
       done'
-    grep -E "tests passed|Skipped|Not Run" "$(log_of scripts/test.sh)" | grep -v "^ *$" || true
   fi
   if wants package; then
     measure "scripts/package.sh" 'scripts/package.sh'
     measure "apt install ./merotron.deb" '
-      find /usr /etc /opt /var/lib/dpkg/alternatives -xdev | sort >/tmp/merotron-system-before
+      sudo find /usr /etc /opt /var/lib/dpkg/alternatives -xdev | sort >~/system-before
       debs=(build-package/merotron_*_amd64.deb)
       sudo apt install -y "./${debs[0]}"'
     # The menu entry's Exec, its field codes left out, under xvfb-run.
@@ -296,9 +305,9 @@ if wants test || wants package || wants web; then
     measure "sudo apt remove merotron" '
       sudo apt remove -y merotron
       ! dpkg-query -W -f="\${db:Status-Abbrev}\n" merotron 2>/dev/null | grep -q "^[ir]"
-      find /usr /etc /opt /var/lib/dpkg/alternatives -xdev | sort >/tmp/merotron-system-after
-      left="$(comm -13 /tmp/merotron-system-before /tmp/merotron-system-after)"
-      gone="$(comm -23 /tmp/merotron-system-before /tmp/merotron-system-after)"
+      sudo find /usr /etc /opt /var/lib/dpkg/alternatives -xdev | sort >~/system-after
+      left="$(comm -13 ~/system-before ~/system-after)"
+      gone="$(comm -23 ~/system-before ~/system-after)"
       [ -z "$left" ] || { echo "left behind:"; echo "$left"; }
       [ -z "$gone" ] || { echo "removed with it:"; echo "$gone"; }
       [ -z "$left$gone" ]'
@@ -314,6 +323,4 @@ if wants test || wants package || wants web; then
   fi
 fi
 
-echo "== what each command installed in a pristine Debian 12 root"
-printf '%s\n' "${summary[@]}"
 echo "== pristine check passed: ${steps[*]}"
