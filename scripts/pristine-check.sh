@@ -104,9 +104,9 @@ base="$work/base"
 echo "== making the pristine root"
 mmdebstrap --variant=apt --architectures=amd64 --include=git,sudo,ca-certificates \
   "${apt_options[@]}" --skip=download/empty --skip=essential/unlink \
-  --setup-hook='mkdir -p "$1"/var/cache/apt/archives/' \
-  --setup-hook="sync-in '$cache' /var/cache/apt/archives/" \
-  --customize-hook="sync-out /var/cache/apt/archives '$cache'" \
+  --setup-hook='mkdir -p "$1"/var/cache/apt/archives' \
+  --setup-hook="mount --bind '$cache' \"\$1\"/var/cache/apt/archives" \
+  --customize-hook='umount "$1"/var/cache/apt/archives' \
   --customize-hook='cp -a /usr/local/share/ca-certificates/. "$1"/usr/local/share/ca-certificates/' \
   --customize-hook='chroot "$1" update-ca-certificates' \
   --customize-hook="chroot \"\$1\" useradd --create-home --shell /bin/bash $user" \
