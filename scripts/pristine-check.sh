@@ -127,11 +127,11 @@ new_root() {
 }
 
 # Runs a command in the root, in place of the calling (sub)shell, in new
-# mount and PID namespaces: the mounts
-# vanish with them, and when the command ends, or its namespace is killed,
-# every process it left ends too. The root shares this machine's network, so
-# it shares /tmp as well: an X display's abstract socket belongs to the
-# network, and xvfb-run picks a free display by the lock files in /tmp.
+# mount and PID namespaces: the mounts vanish with them, and when the command
+# ends, or its namespace is killed, every process it left ends too. The root
+# shares this machine's network, so it shares /tmp as well: an X display's
+# abstract socket belongs to the network, and xvfb-run picks a free display
+# by the lock files in /tmp.
 in_root() {
   exec unshare --mount --pid --fork --kill-child --propagation private -- bash -c '
     set -e
