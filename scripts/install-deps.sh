@@ -10,10 +10,16 @@ packages=(
   qt6-base-dev libgl-dev qt6-translations-l10n librsvg2-bin
   fonts-dejavu-core xvfb xauth
 )
+# The tests' tools: GoogleTest (also built from its sources for Windows and
+# the page), real X keys (xdotool), the package, desktop entry and metadata
+# checks, and the accessibility tree over AT-SPI on a session bus of its own
+# (dbus-run-session comes with dbus-daemon). AT-SPI's settings service asks
+# for a session bus package: dbus-x11 is that one, or apt would choose
+# dbus-user-session, and with it systemd.
 test_packages=(
   libgtest-dev googletest
   xdotool desktop-file-utils dpkg-dev lintian appstream
-  at-spi2-core dbus python3-gi gir1.2-atspi-2.0
+  at-spi2-core dbus-daemon dbus-x11 python3-gi gir1.2-atspi-2.0
 )
 if [ "${1:-}" = "--tests" ]; then
   shift
