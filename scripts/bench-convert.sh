@@ -13,7 +13,7 @@ cd "$(dirname "$0")/.."
 rounds="${1:-5}"
 
 # GNU units is installed for the comparison only.
-scripts/install-deps.sh --tests libbenchmark-dev libxcb1-dev libxcb-damage0-dev dbus units time
+scripts/install-deps.sh --tests libbenchmark-dev libxcb1-dev libxcb-damage0-dev units time
 [ -f build-bench/CMakeCache.txt ] || cmake --preset bench
 cmake --build --preset bench -j "$(nproc)" --target merotron-convert convert_floor
 

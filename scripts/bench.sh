@@ -12,7 +12,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 runs="${1:-40}"
 
-scripts/install-deps.sh --tests libbenchmark-dev libxcb1-dev libxcb-damage0-dev dbus
+scripts/install-deps.sh --tests libbenchmark-dev libxcb1-dev libxcb-damage0-dev
 cmake --preset bench
 cmake --build --preset bench -j "$(nproc)"
 
