@@ -135,17 +135,14 @@ std::string formatNumber(double value, std::string_view decimalSeparator) {
     // One correct rounding to the significant digits, plain or with an
     // exponent of at least two digits as the rule says, trailing zeros gone.
     char general[32];
-    const char* end =
+    char* const end =
         std::to_chars(general, general + sizeof general, value, std::chars_format::general, significantDigits)
             .ptr;
-    std::string text;
-    text.reserve(static_cast<std::size_t>(end - general) + decimalSeparator.size());
-    for (const char* c = general; c != end; ++c) {
-        if (*c == '.')
-            text += decimalSeparator;
-        else
-            text += *c == 'e' ? 'E' : *c;
-    }
+    char* const exponent = std::find(general, end, 'e');
+    if (exponent != end) *exponent = 'E';
+    std::string text(general, end);
+    if (const std::size_t point = text.find('.'); point != std::string::npos && decimalSeparator != ".")
+        text.replace(point, 1, decimalSeparator);
     return text;
 }
 
