@@ -184,7 +184,7 @@ Var Added
 Var Backed
 Var ShortcutCreated
 Var Size
-Var WaitFor             ; the uninstaller that ran in place, for its copy
+Var WaitFor             ; "yes" in the copy that ends an uninstall in place
 
 ; The running program holds these named mutexes (see window/running_mark.cpp).
 ; Until it is closed the user may retry or cancel; a silent run ends with
@@ -508,33 +508,27 @@ Var WaitFor             ; the uninstaller that ran in place, for its copy
     Pop $0
   FunctionEnd
 
-  ; Removes the uninstaller once the one running in place has ended: the
-  ; process $WaitFor, if any.
+  ; Removes the uninstaller. The copy that ends an uninstall in place
+  ; ($WaitFor "yes") waits for it: an uninstaller cannot be deleted while it
+  ; runs, whatever ended it (a process id or a mutex could mislead).
   Function ${PREFIX}RemoveUninstaller
     Push $0
-    Push $1
-    Push $2
-    ${If} $WaitFor != ""
-      StrCpy $0 $WaitFor
-      System::Call 'kernel32::OpenProcess(i 0x00100000, i 0, i r0) p.r1'
-      ${IfNot} $1 P= 0
-        System::Call 'kernel32::WaitForSingleObject(p r1, i -1) i.r2'
-        System::Call 'kernel32::CloseHandle(p r1)'
-      ${EndIf}
-    ${EndIf}
-    StrCpy $2 0
+    StrCpy $0 0
     ${Do}
       Delete "$INSTDIR\uninstall.exe"
       ${IfNot} ${FileExists} "$INSTDIR\uninstall.exe"
       ${OrIf} $EXEPATH == "$INSTDIR\uninstall.exe"
-      ${OrIf} $2 >= 50
         ${ExitDo}
       ${EndIf}
+      ; Ten minutes for an uninstaller whose last page is still open.
+      ${If} $WaitFor == "yes"
+        ${IfThen} $0 >= 3000 ${|} ${ExitDo} ${|}
+      ${Else}
+        ${IfThen} $0 >= 25 ${|} ${ExitDo} ${|}
+      ${EndIf}
       Sleep 200
-      IntOp $2 $2 + 1
+      IntOp $0 $0 + 1
     ${Loop}
-    Pop $2
-    Pop $1
     Pop $0
   FunctionEnd
 
@@ -932,13 +926,19 @@ Function un.onInit
   ; uninstaller and the emptied folders once that uninstall has ended.
   ${GetParameters} $0
   ClearErrors
-  ${un.GetOptions} $0 "/FINISH=" $1
+  ${un.GetOptions} $0 "/FINISH" $1
   ${IfNot} ${Errors}
     SetSilent silent
-    StrCpy $WaitFor $1
+    StrCpy $WaitFor "yes"
     Call un.RecoverFolder
     Quit
   ${EndIf}
+  Call un.ChooseKind
+  Call un.RefuseWhileRunning
+FunctionEnd
+
+; The kind of the entry that names this folder, after any recovery too.
+Function un.ChooseKind
   ReadRegStr $0 HKLM "${UNINSTALL_KEY}" "InstallLocation"
   ReadRegStr $1 HKCU "${UNINSTALL_KEY}" "InstallLocation"
   ${If} $0 == $INSTDIR
@@ -954,14 +954,12 @@ Function un.onInit
     StrCpy $Kind "current"
   ${EndIf}
   Call un.UseKind
-  Call un.RefuseWhileRunning
 FunctionEnd
 
 ; Run in place, the uninstaller cannot remove itself: its copy in the
 ; temporary folder does, once this process has ended.
 Function un.FinishInPlace
-  System::Call 'kernel32::GetCurrentProcessId() i.r0'
-  Exec '"$INSTDIR\uninstall.exe" /S /FINISH=$0'
+  Exec '"$INSTDIR\uninstall.exe" /S /FINISH'
 FunctionEnd
 
 !macro FAIL_UNINSTALL
@@ -990,6 +988,8 @@ Section "Uninstall"
   ${If} $Failed == "yes"
     !insertmacro FAIL_UNINSTALL
   ${EndIf}
+  ; An undone run may have put back the entry that names this folder.
+  Call un.ChooseKind
   Call un.ReadRecords
   ${If} $HasEntry == ""
     StrCpy $Recorded "${PROGRAM_FILES}"
