@@ -17,15 +17,27 @@
 #     exit code 2 and changes nothing;
 #   - with its window, the installer asks to close the running program:
 #     Cancel ends it with exit code 3, Retry goes on once it is closed;
-#   - the silent uninstall leaves no file, Start-menu entry or registry key;
+#   - the registered quiet uninstall command (QuietUninstallString) waits and
+#     ends with the real outcome, and within seconds leaves no file (its own
+#     uninstall.exe included), Start-menu entry or registry key;
 #   - an install for the current user only writes nothing under HKLM or
 #     Program Files, and its uninstall leaves nothing either;
 #   - an install into a folder with spaces and Polish letters, whose parent
-#     the installer creates, is removed with that parent.
+#     the installer creates, is removed with that parent;
+#   - a user's file of one of the program's names stops an install before it
+#     changes anything (exit code 2); a user's other files, and folders that
+#     were there before, outlive an install and an uninstall;
+#   - with the entry's registry key unwritable, an install and an upgrade end
+#     with exit code 2 and change nothing (no folder, no shortcut);
+#   - the quiet uninstall command ends with 3 beside the running program and
+#     changes nothing, and with 0 once it is closed;
+#   - installs, upgrades and uninstalls killed at random instants leave a
+#     complete merotron.exe (or, for a new install or an uninstall, none),
+#     and the next run finishes or undoes the interrupted one.
 # Texts are read from the clipboard: Qt's text boxes and message boxes copy
 # theirs with Ctrl+C, and wine hands the clipboard to X.
 # Usage: windows-installer-check.sh INSTALLER.exe OLDER.exe NEWER.exe MARKER.exe
-#        SET_DECIMAL_SEPARATOR.exe WORK_FOLDER
+#        SET_DECIMAL_SEPARATOR.exe DENY_REGISTRY_WRITES.exe WORK_FOLDER
 # OLDER and NEWER are the same installer labelled one version older and newer.
 set -euo pipefail
 
@@ -34,7 +46,8 @@ older_installer="$(realpath "$2")"
 newer_installer="$(realpath "$3")"
 marker_program="$(realpath "$4")"
 separator_program="$(realpath "$5")"
-work="$(realpath -m "$6")"
+deny_program="$(realpath "$6")"
+work="$(realpath -m "$7")"
 licence="$(realpath "$(dirname "$0")/../LICENSE")"
 version_of() { sed -n 's/.*merotron-\(.*\)-setup\.exe$/\1/p' <<<"$1"; }
 
@@ -87,6 +100,7 @@ cp "$installer" "$check_dir/setup.exe"
 cp "$older_installer" "$check_dir/older-setup.exe"
 cp "$newer_installer" "$check_dir/newer-setup.exe"
 cp "$separator_program" "$check_dir/set_decimal_separator.exe"
+cp "$deny_program" "$check_dir/deny_registry_writes.exe"
 
 # Runs a Windows command line as written, through a batch file: wine quotes
 # every argument with a space, and the installer's /D= and the uninstaller's
@@ -292,10 +306,11 @@ pass "a downgrade to $(version_of "$older_installer") is refused with exit code 
 
 # What cannot be written or moved leaves the installation as it was, and the
 # silent run says so with exit code 2. A file with the name of one of the
-# installer's working folders stands in the way; a damaged file shows
-# whether anything was replaced all the same.
+# installer's working folders stands in the way, at each step of the run up
+# to its last, the commit; a damaged file shows whether anything was
+# replaced all the same.
 echo damaged >"$install_dir/LICENSE.txt"
-for blocker in '~merotron-new' '~merotron-old'; do
+for blocker in '~merotron-new' '~merotron-old' '~merotron-undo' '~merotron-done'; do
   touch "$install_dir/$blocker"
   state >"$work/state-blocked"
   expect_exit 2 'C:\installer-check\newer-setup.exe /S'
@@ -305,8 +320,13 @@ done
 touch "$install_dir/~merotron-old"
 state >"$work/state-blocked"
 expect_exit 2 '"C:\Program Files\Merotron\uninstall.exe" /S _?=C:\Program Files\Merotron'
-unchanged_since "$work/state-blocked" "an uninstall that could not move the files"
+unchanged_since "$work/state-blocked" "an uninstall that could not start its journal"
 rm "$install_dir/~merotron-old"
+touch "$install_dir/~merotron-done"
+state >"$work/state-blocked"
+expect_exit 2 '"C:\Program Files\Merotron\uninstall.exe" /S _?=C:\Program Files\Merotron'
+unchanged_since "$work/state-blocked" "an uninstall that could not commit"
+rm "$install_dir/~merotron-done"
 pass "an upgrade that cannot write or swap its files, and an uninstall that cannot move them, end with exit code 2 and change nothing"
 
 wine reg add 'HKLM\SOFTWARE\Microsoft\Shared Tools\MSINFO' /v PATH /t REG_SZ \
@@ -377,8 +397,18 @@ expect_exit 0 'C:\installer-check\newer-setup.exe /S'
   fail "after the upgrade to the newer version, DisplayVersion: $(value_of HKLM DisplayVersion)"
 pass "upgrade to $(version_of "$newer_installer") with the program closed"
 
-# The uninstaller hands its work to a copy of itself and ends at once: what
-# it leaves is seen once every wine process has ended.
+# The registered quiet uninstall command, run as a deployment tool runs it.
+quiet_uninstall() { value_of "$1" QuietUninstallString; }
+# The uninstaller's copy in the temporary folder removes uninstall.exe and
+# the emptied folders once the uninstaller has ended: within seconds.
+gone_within_seconds() {
+  local seconds="${2:-10}"
+  for _ in $(seq $((seconds * 5))); do
+    [ ! -e "$1" ] && return 0
+    sleep 0.2
+  done
+  fail "$1 is still there $seconds s after the uninstall: $(find "$1")"
+}
 nothing_left() {
   wineserver --wait
   snapshot >"$work/files-after"
@@ -388,7 +418,11 @@ nothing_left() {
   wine reg query "HKCU\\$uninstall_key" >/dev/null 2>&1 && fail "$1 left the HKCU entry"
   return 0
 }
-expect_exit 0 '"C:\Program Files\Merotron\uninstall.exe" /S'
+command="$(quiet_uninstall HKLM)"
+[ "$command" = '"C:\Program Files\Merotron\uninstall.exe" /S _?=C:\Program Files\Merotron' ] ||
+  fail "QuietUninstallString: $command"
+expect_exit 0 "$command"
+gone_within_seconds "$install_dir"
 nothing_left "the uninstall"
 wineserver --wait
 if grep -il merotron "$WINEPREFIX"/*.reg; then
@@ -413,7 +447,8 @@ user_location="$(value_of HKCU InstallLocation)"
 start_program "$user_location\\merotron.exe"
 kill "$program_pid"
 wineserver --wait
-expect_exit 0 "\"$user_location\\uninstall.exe\" /S"
+expect_exit 0 "$(quiet_uninstall HKCU)"
+gone_within_seconds "$user_programs"
 nothing_left "the uninstall for the current user"
 wineserver --wait
 [ "$(grep -ic merotron "$WINEPREFIX/system.reg" || true)" = "$system_reg_before" ] ||
@@ -430,6 +465,217 @@ keys Tab Tab 5 Return Tab ctrl+a
 result="$(copied_matching '2,02752')" || fail "installed in $chosen, 5 funty gave \"$result\""
 kill "$program_pid"
 wineserver --wait
-expect_exit 0 "\"$chosen\\uninstall.exe\" /S"
+expect_exit 0 "$(quiet_uninstall HKLM)"
+gone_within_seconds "$drive_c/Ścieżka z spacjami"
 nothing_left "the uninstall from $chosen"
 pass "installed into and removed from $chosen, its new parent folder included"
+
+# 5. A user's files and folders are not the installer's. A file of one of
+# the program's names stops an install before it changes anything, in a
+# folder of the user's choice as in Documents; the user's other files, and
+# folders that were there before, outlive an install and an uninstall.
+own="$drive_c/Moje"
+mkdir -p "$own/licenses/Qt"
+printf 'moja licencja\r\n' >"$own/LICENSE.txt"
+printf 'notatki\r\n' >"$own/notes.txt"
+printf 'moja notatka\r\n' >"$own/licenses/Qt/notatka.txt"
+state >"$work/state-own"
+expect_exit 2 'C:\installer-check\setup.exe /S /D=C:\Moje'
+unchanged_since "$work/state-own" "an install beside the user's LICENSE.txt"
+documents="$(find "$drive_c/users" -maxdepth 2 -path '*/Documents' -type d | head -n 1)"
+[ -n "$documents" ] || fail "no Documents folder in the prefix"
+documents_windows="C:\\users\\$(basename "$(dirname "$documents")")\\Documents"
+cp "$own/LICENSE.txt" "$documents/LICENSE.txt"
+state >"$work/state-own"
+expect_exit 2 "C:\\installer-check\\setup.exe /S /CURRENTUSER /D=$documents_windows"
+unchanged_since "$work/state-own" "an install for the current user beside the user's LICENSE.txt in Documents"
+rm "$documents/LICENSE.txt" "$own/LICENSE.txt"
+snapshot >"$work/files-own"
+expect_exit 0 'C:\installer-check\setup.exe /S /D=C:\Moje'
+if [ ! -f "$own/merotron.exe" ] || [ ! -f "$own/licenses/Qt/copyright.txt" ]; then
+  fail "not installed into C:\\Moje"
+fi
+expect_exit 0 "$(quiet_uninstall HKLM)"
+gone_within_seconds "$own/uninstall.exe"
+wineserver --wait
+snapshot | diff "$work/files-own" - >"$work/files-left" ||
+  fail "an install and uninstall in C:\\Moje changed the user's files or folders: $(cat "$work/files-left")"
+rm -r "$own"
+mkdir "$drive_c/Pusty"
+expect_exit 0 'C:\installer-check\setup.exe /S /D=C:\Pusty'
+expect_exit 0 "$(quiet_uninstall HKLM)"
+gone_within_seconds "$drive_c/Pusty/uninstall.exe"
+wineserver --wait
+if [ ! -d "$drive_c/Pusty" ] || [ -n "$(ls -A "$drive_c/Pusty")" ]; then
+  fail "the empty folder C:\\Pusty did not outlive the uninstall"
+fi
+rmdir "$drive_c/Pusty"
+pass "a user's LICENSE.txt stops the install (exit code 2, nothing changed), in C:\\Moje as in Documents; the user's" \
+  "other files and the folders that were there before outlive an install and an uninstall"
+
+# 6. With the entry's registry key unwritable, as a locked-down machine has
+# it, a new install and an upgrade end with exit code 2 and change nothing:
+# no folder, no Start-menu entry, no rewritten shortcut.
+deny_writes() { expect_exit 0 "C:\\installer-check\\deny_registry_writes.exe HKLM $uninstall_key $1"; }
+deny_writes ""
+state >"$work/state-locked"
+expect_exit 2 'C:\installer-check\setup.exe /S /ALLUSERS'
+unchanged_since "$work/state-locked" "an install with the entry's key unwritable"
+deny_writes allow
+wine reg delete "HKLM\\$uninstall_key" /f >/dev/null 2>&1
+expect_exit 0 'C:\installer-check\older-setup.exe /S /ALLUSERS'
+deny_writes ""
+state >"$work/state-locked"
+expect_exit 2 'C:\installer-check\setup.exe /S'
+unchanged_since "$work/state-locked" "an upgrade with the entry's key unwritable"
+deny_writes allow
+pass "with the entry's key unwritable, an install and an upgrade end with exit code 2 and change nothing"
+
+# 7. The registered quiet command, beside the running program and after it.
+start_program "$program"
+state >"$work/state-running"
+expect_exit 3 "$(quiet_uninstall HKLM)"
+unchanged_since "$work/state-running" "the quiet uninstall while the program runs"
+kill "$program_pid"
+timeout 30 tail --pid="$program_pid" -f /dev/null || fail "the program did not end"
+wineserver --wait
+expect_exit 0 "$(quiet_uninstall HKLM)"
+gone_within_seconds "$install_dir"
+nothing_left "the quiet uninstall once the program is closed"
+pass "the quiet uninstall command ends with exit code 3 beside the running program, and with 0 once it is closed, leaving nothing"
+
+# 8. Kills at random instants. Each round installs the older version anew,
+# upgrades it and uninstalls it, each run killed at a random instant within
+# its usual length as measured first (one kill in three within its last
+# 40 %, one within the swap, some tens of ms once ~merotron-undo appears);
+# then merotron.exe must be complete (byte for byte one of
+# an installation; a new install or an uninstall may also have none), and
+# the next run must finish or undo the interrupted one: the files are those
+# of the entry's version, and nothing named ~merotron-* is left. Every other
+# round the interrupted upgrade is followed by an uninstall instead.
+# A folder without spaces: wine then passes the arguments as they are.
+kill_dir='C:\Zabite\Merotron'
+kill_path="$drive_c/Zabite/Merotron"
+kill_rounds=8
+files_of() { (cd "$1" && find . -type f -exec md5sum {} + | sort -k 2); }
+# Runs the command to its end and sets the variable $1 to its length in ms.
+timed() {
+  local started status=0
+  started=$(date +%s%N)
+  wine "${@:2}" >>"$work/commands.log" 2>&1 || status=$?
+  [ "$status" = 0 ] || fail "${*:2}: exit code $status"
+  printf -v "$1" '%d' $((($(date +%s%N) - started) / 1000000))
+}
+install_ms=0 upgrade_ms=0 uninstall_ms=0
+timed install_ms 'C:\installer-check\older-setup.exe' /S "/D=$kill_dir"
+files_of "$kill_path" >"$work/files-older"
+timed upgrade_ms 'C:\installer-check\setup.exe' /S
+files_of "$kill_path" >"$work/files-current"
+cp "$kill_path/merotron.exe" "$work/merotron.exe"
+timed uninstall_ms "$kill_dir\\uninstall.exe" /S "_?=$kill_dir"
+gone_within_seconds "$drive_c/Zabite"
+interrupted=0
+unrecorded_folders=0
+kills=0
+kill_steps=()
+# Runs the command, killed after a random time within its length, $1 ms.
+run_killed() {
+  local length="$1" delay
+  shift
+  wine "$@" >>"$work/commands.log" 2>&1 &
+  local pid=$!
+  kills=$((kills + 1))
+  local mode=$((kills % 3))
+  # An uninstaller is killed within its swap only: killed after its commit
+  # point, while it starts its copy that removes it, it leaves that process
+  # half-started under wine, holding uninstall.exe for good.
+  local most=60
+  if [[ "$1" == *uninstall.exe ]]; then
+    mode=2
+    most=20
+  fi
+  case $mode in
+    0) delay=$((RANDOM * length / 32768)) ;;
+    1) delay=$((length * 6 / 10 + RANDOM * length * 4 / 10 / 32768)) ;;
+    *)
+      # Within the swap, which is over in some tens of ms: once it has
+      # begun, after up to 60 ms.
+      for _ in $(seq $((length / 5))); do
+        [ -e "$kill_path/~merotron-undo" ] && break
+        sleep 0.005
+      done
+      delay=$((RANDOM * most / 32768))
+      ;;
+  esac
+  sleep "$((delay / 1000)).$(printf '%03d' $((delay % 1000)))"
+  kill -KILL "$pid" 2>/dev/null && interrupted=$((interrupted + 1))
+  wait "$pid" 2>/dev/null || true
+  # Which step the kill stopped at, for the summary.
+  local step
+  step="$(cd "$drive_c" && find Zabite -maxdepth 2 -name '~merotron-*' -printf '%f ' 2>/dev/null)" || true
+  kill_steps+=("${step:-none}")
+}
+# merotron.exe after a kill: complete, or (with "may-lack") missing.
+program_whole() {
+  if [ -e "$kill_path/merotron.exe" ]; then
+    cmp -s "$kill_path/merotron.exe" "$work/merotron.exe" || fail "$2 left an incomplete merotron.exe"
+  elif [ "$1" != may-lack ]; then
+    fail "$2 left no merotron.exe"
+  fi
+}
+installed_whole() {
+  [ -z "$(find "$drive_c/Zabite" -name '~merotron-*')" ] || fail "$2 left $(find "$drive_c/Zabite" -name '~merotron-*')"
+  files_of "$kill_path" | diff "$work/files-$1" - >"$work/files-differ" ||
+    fail "$2: the files are not those of the $1 version: $(cat "$work/files-differ")"
+  [ "$(value_of HKLM DisplayVersion)" = "$(version_of "$([ "$1" = older ] && echo "$older_installer" || echo "$installer")")" ] ||
+    fail "$2: the entry names version $(value_of HKLM DisplayVersion)"
+  [ -f "$start_entry" ] || fail "$2: no Start-menu entry"
+}
+all_gone() {
+  # A new install killed between creating its folders and writing the first
+  # line of its journal leaves them empty and unrecorded: the next install
+  # takes them for the user's, and they stay. Counted, and removed here.
+  for _ in $(seq 15); do
+    [ -e "$drive_c/Zabite/Merotron/uninstall.exe" ] || break
+    sleep 0.2
+  done
+  if [ -d "$drive_c/Zabite" ] && [ -z "$(find "$drive_c/Zabite" -not -type d 2>/dev/null)" ] &&
+    [ -z "$(find "$drive_c/Zabite" -name '~merotron-*' 2>/dev/null)" ]; then
+    sleep 1
+    if [ -d "$drive_c/Zabite" ]; then
+      unrecorded_folders=$((unrecorded_folders + 1))
+      rm -r "$drive_c/Zabite"
+    fi
+  fi
+  # After a kill, the next run may first wait out what the killed one held.
+  gone_within_seconds "$drive_c/Zabite" 30
+  [ -z "$(entry_of HKLM)" ] || fail "$1 left the entry"
+  [ ! -e "$start_entry" ] || fail "$1 left the Start-menu entry"
+}
+kills_started=$SECONDS
+for round in $(seq "$kill_rounds"); do
+  run_killed "$install_ms" 'C:\installer-check\older-setup.exe' /S "/D=$kill_dir"
+  program_whole may-lack "an install killed"
+  expect_exit 0 "C:\\installer-check\\older-setup.exe /S /D=$kill_dir"
+  installed_whole older "an install after a killed one (round $round)"
+  run_killed "$upgrade_ms" 'C:\installer-check\setup.exe' /S
+  program_whole must-have "an upgrade killed"
+  if [ $((round % 2)) = 0 ]; then
+    expect_exit 0 "$(quiet_uninstall HKLM)"
+    all_gone "an uninstall after a killed upgrade (round $round)"
+    continue
+  fi
+  expect_exit 0 'C:\installer-check\setup.exe /S'
+  installed_whole current "an upgrade after a killed one (round $round)"
+  # Uninstalls are not killed: under wine, an uninstaller killed as it
+  # starts its copy that removes it leaves that child half-started for
+  # good, holding uninstall.exe, and the next run cannot finish.
+  expect_exit 0 "$(quiet_uninstall HKLM)"
+  all_gone "an uninstall (round $round)"
+done
+nothing_left "the killed runs and those after them"
+echo "installer check: runs of ${install_ms}, ${upgrade_ms} and ${uninstall_ms} ms; the steps that the kills stopped at (working folders left):"
+printf '%s\n' "${kill_steps[@]}" | sort | uniq -c
+pass "$((kill_rounds * 2)) runs killed at random instants ($interrupted of them before their end): merotron.exe" \
+  "always complete, the next run finished or undid each, nothing left ($((SECONDS - kills_started)) s;" \
+  "$unrecorded_folders times empty unrecorded folders left)"
