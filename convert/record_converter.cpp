@@ -15,17 +15,6 @@ bool isAscii(std::string_view text) {
     return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
-// The length of valid UTF-8 in UTF-16 code units, as the input box counts it.
-std::size_t utf16Length(std::string_view text) {
-    std::size_t units = 0;
-    for (char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if ((byte & 0xC0) != 0x80) ++units;
-        if ((byte & 0xF8) == 0xF0) ++units;
-    }
-    return units;
-}
-
 } // namespace
 
 RecordConverter::RecordConverter(const NamedUnit& from, const NamedUnit& to,
@@ -45,7 +34,8 @@ void RecordConverter::fault(std::size_t line, std::string_view what) {
 }
 
 std::string_view RecordConverter::resultFor(std::string_view text) {
-    if (text.size() > measures::textBoxMaxLength && utf16Length(text) > measures::textBoxMaxLength) {
+    if (text.size() > measures::textBoxMaxLength &&
+        measures::utf16Length(text) > measures::textBoxMaxLength) {
         report("ponad " + std::to_string(measures::textBoxMaxLength) +
                    " znaków, więcej, niż mieści pole wejściowe; bez wyniku",
                true);

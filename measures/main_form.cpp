@@ -2,6 +2,7 @@
 #include "main_form.h"
 
 #include "category.h"
+#include "utf.h"
 
 namespace measures {
 namespace {
@@ -76,11 +77,7 @@ std::u16string MainForm::filterTyped(std::u16string_view typed) {
     std::u16string kept;
     for (std::size_t index = 0; index < typed.size();) {
         const std::size_t start = index;
-        int keyAscii = typed[index++];
-        // A surrogate pair is one character.
-        if (keyAscii >= 0xD800 && keyAscii <= 0xDBFF && index < typed.size() && typed[index] >= 0xDC00 &&
-            typed[index] <= 0xDFFF)
-            keyAscii = 0x10000 + ((keyAscii - 0xD800) << 10) + (typed[index++] - 0xDC00);
+        int keyAscii = static_cast<int>(nextCharacter(typed, index));
         Text1_KeyPress(keyAscii);
         if (keyAscii != 0 && keyAscii != enterKey) kept.append(typed.substr(start, index - start));
     }

@@ -2,6 +2,7 @@
 #include "text_edit.h"
 
 #include "panel.h"
+#include "utf.h"
 
 #include <algorithm>
 #include <charconv>
@@ -9,9 +10,6 @@
 
 namespace measures {
 namespace {
-
-bool isHighSurrogate(char16_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
-bool isLowSurrogate(char16_t unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
 
 // Whether `position` falls between the two halves of a pair.
 bool splitsPair(std::u16string_view text, std::size_t position) {
@@ -49,11 +47,9 @@ std::u16string_view wholeCharacterPrefix(std::u16string_view text, std::size_t l
 }
 
 bool hasLoneSurrogate(std::u16string_view text) {
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (isHighSurrogate(text[i]) && i + 1 < text.size() && isLowSurrogate(text[i + 1]))
-            ++i;
-        else if (isHighSurrogate(text[i]) || isLowSurrogate(text[i]))
-            return true;
+    for (std::size_t index = 0; index < text.size();) {
+        const char32_t code = nextCharacter(text, index);
+        if (isHighSurrogate(code) || isLowSurrogate(code)) return true;
     }
     return false;
 }

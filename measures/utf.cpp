@@ -77,17 +77,18 @@ std::optional<std::u16string> utf16FromUtf8(std::string_view text) {
     return out;
 }
 
+char32_t nextCharacter(std::u16string_view text, std::size_t& index) {
+    const char32_t unit = text[index++];
+    if (!isHighSurrogate(unit) || index >= text.size() || !isLowSurrogate(text[index])) return unit;
+    return 0x10000 + ((unit - 0xD800) << 10) + (text[index++] - 0xDC00);
+}
+
 std::string utf8FromUtf16(std::u16string_view text) {
     std::string out;
     out.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char32_t unit = text[i];
-        if (unit >= 0xD800 && unit <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 &&
-            text[i + 1] <= 0xDFFF) {
-            appendUtf8(out, 0x10000 + ((unit - 0xD800) << 10) + (text[++i] - 0xDC00));
-        } else {
-            appendUtf8(out, unit >= 0xD800 && unit <= 0xDFFF ? replacementCharacter : unit);
-        }
+    for (std::size_t index = 0; index < text.size();) {
+        const char32_t code = nextCharacter(text, index);
+        appendUtf8(out, isHighSurrogate(code) || isLowSurrogate(code) ? replacementCharacter : code);
     }
     return out;
 }
@@ -96,6 +97,17 @@ bool isValidUtf8(std::string_view text) {
     for (std::size_t index = 0; index < text.size();)
         if (!decodeOne(text, index)) return false;
     return true;
+}
+
+std::size_t utf16Length(std::string_view text) {
+    std::size_t units = 0;
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (!isContinuation(byte)) ++units;
+        // A four-byte sequence is a pair.
+        if ((byte & 0xF8) == 0xF0) ++units;
+    }
+    return units;
 }
 
 std::string validUtf8(std::string_view text) {

@@ -19,6 +19,16 @@ std::string utf8FromUtf16(std::u16string_view text);
 
 bool isValidUtf8(std::string_view text);
 
+// The length of valid UTF-8 in UTF-16 code units, as the views count it.
+std::size_t utf16Length(std::string_view text);
+
+inline bool isHighSurrogate(char32_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
+inline bool isLowSurrogate(char32_t unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
+
+// The character that starts at `index` of a UTF-16 text, which moves past
+// it: a pair's code point, or the unit itself (a lone half among them).
+char32_t nextCharacter(std::u16string_view text, std::size_t& index);
+
 // `text` with each invalid sequence replaced by U+FFFD, so that whatever it
 // holds can go on as UTF-8.
 std::string validUtf8(std::string_view text);
