@@ -153,19 +153,25 @@ packages_of() {
   dpkg-query --admindir="$root/var/lib/dpkg" -W \
     -f='${db:Status-Abbrev}|${Package}:${Architecture}|${Version}|${Installed-Size}\n' | awk -F'|' '$1 ~ /^ii/'
 }
-# measure NAME COMMAND: runs COMMAND as the user, and prints what it installed and its time.
-measure() {
-  local name=$1 log before after step_started=$SECONDS status=0 pid
-  log="$(log_of "$name")"
+# start_step NAME COMMAND: starts COMMAND as the user in the background,
+# its output in the step's log; sets log, before (the packages so far),
+# step_started and step_pid for the caller.
+start_step() {
+  log="$(log_of "$1")"
   before="$(packages_of)"
-  echo "== $name"
+  step_started=$SECONDS
+  echo "== $1"
   : >"$log"
   as_user "$2" > >(tee "$log") 2>&1 &
-  pid=$!
-  pids+=("$pid")
-  wait "$pid" || status=$?
-  after="$(packages_of)"
-  report "$name" "$before" "$after" "$log" $((SECONDS - step_started))
+  step_pid=$!
+  pids+=("$step_pid")
+}
+# measure NAME COMMAND: runs COMMAND as the user, and prints what it installed and its time.
+measure() {
+  local name=$1 log before step_started step_pid status=0
+  start_step "$name" "$2"
+  wait "$step_pid" || status=$?
+  report "$name" "$before" "$(packages_of)" "$log" $((SECONDS - step_started))
   [ "$status" -eq 0 ] || { echo "== $name FAILED (exit code $status)" >&2; exit 1; }
 }
 # report NAME BEFORE AFTER LOG SECONDS
@@ -202,14 +208,9 @@ namespace_processes() {
 # window on that Xvfb, ends the program through PID N, and checks that the
 # command and its X server end with it.
 window_check() {
-  local name=$1 log before step_started=$SECONDS status=0 unshare_pid pid host_pid display auth
-  log="$(log_of "$name")"
-  before="$(packages_of)"
-  echo "== $name"
-  : >"$log"
-  as_user "$2" > >(tee "$log") 2>&1 &
-  unshare_pid=$!
-  pids+=("$unshare_pid")
+  local name=$1 log before step_started step_pid status=0 unshare_pid pid host_pid display auth
+  start_step "$name" "$2"
+  unshare_pid=$step_pid
   until pid="$(grep -Eo '[Pp]rocess [0-9]+' "$log" | grep -Eo '[0-9]+')"; do
     kill -0 "$unshare_pid" 2>/dev/null || { wait "$unshare_pid" || true; echo "== $name FAILED: ended before printing a PID" >&2; exit 1; }
     sleep 1
