@@ -33,7 +33,8 @@
 #     changes nothing, and with 0 once it is closed;
 #   - installs, upgrades and uninstalls killed at random instants leave a
 #     complete merotron.exe (or, for a new install or an uninstall, none),
-#     and the next run finishes or undoes the interrupted one.
+#     and the next run finishes or undoes the interrupted one; folders that
+#     a killed new install created before its journal began go too.
 # Texts are read from the clipboard: Qt's text boxes and message boxes copy
 # theirs with Ctrl+C, and wine hands the clipboard to X.
 # Usage: windows-installer-check.sh INSTALLER.exe OLDER.exe NEWER.exe MARKER.exe
@@ -134,9 +135,9 @@ value_of() { sed -n "s/^ *$2 *REG_[A-Z]* *//p" <<<"$(entry_of "$1")"; }
 snapshot() {
   (
     cd "$drive_c"
-    find . -path ./windows/temp -prune -o -path './users/*/Temp' -prune -o -path ./installer-check -prune \
-      -o -print | sort
-    find . -ipath '*merotron*' -type f -exec md5sum {} + | sort -k 2
+    outside_temp=(-path ./windows/temp -prune -o -path './users/*/Temp' -prune -o -path ./installer-check -prune -o)
+    find . "${outside_temp[@]}" -print | sort
+    find . "${outside_temp[@]}" -ipath '*merotron*' -type f -exec md5sum {} + | sort -k 2
   )
 }
 # The state that a refused or failed run must leave as it was.
@@ -546,25 +547,50 @@ pass "the quiet uninstall command ends with exit code 3 beside the running progr
 
 # 8. Kills at random instants. Each round installs the older version anew,
 # upgrades it and uninstalls it, each run killed at a random instant within
-# its usual length as measured first (one kill in three within its last
-# 40 %, one within the swap, some tens of ms once ~merotron-undo appears);
-# then merotron.exe must be complete (byte for byte one of
+# the usual life of its process as measured first (one kill in three within
+# its last 40 %, one within the swap, some tens of ms once ~merotron-undo
+# appears); then merotron.exe must be complete (byte for byte one of
 # an installation; a new install or an uninstall may also have none), and
 # the next run must finish or undo the interrupted one: the files are those
 # of the entry's version, and nothing named ~merotron-* is left. Every other
-# round the interrupted upgrade is followed by an uninstall instead.
+# round the interrupted upgrade is followed by the (killed) uninstall itself,
+# which finishes or undoes it first.
 # A folder without spaces: wine then passes the arguments as they are.
 kill_dir='C:\Zabite\Merotron'
 kill_path="$drive_c/Zabite/Merotron"
-kill_rounds=8
+kill_rounds=12
 files_of() { (cd "$1" && find . -type f -exec md5sum {} + | sort -k 2); }
-# Runs the command to its end and sets the variable $1 to its length in ms.
+# wine runs a Windows program as a process of its own, started by start.exe
+# (the process that "wine" becomes), which waits for it.
+# The processes of this prefix whose command lines match the pattern $1.
+prefix_processes() {
+  local process
+  for process in $(pgrep -f -- "$1"); do
+    grep -qzx "WINEPREFIX=$WINEPREFIX" "/proc/$process/environ" 2>/dev/null && echo "$process"
+  done
+  return 0
+}
+# Those that run the program $1 (its Windows path).
+processes_of() { prefix_processes "^$(sed 's/[][\\.*^$]/\\&/g' <<<"$1") "; }
+# Waits (up to 10 s) until the program $1 runs as a process of its own.
+wait_for_process() {
+  for _ in $(seq 1000); do
+    [ -n "$(processes_of "$1")" ] && return 0
+    sleep 0.01
+  done
+  return 1
+}
+# Runs the command to its end and sets the variable $1 to the life of its
+# program's process in ms, from when it appears.
 timed() {
-  local started status=0
-  started=$(date +%s%N)
-  wine "${@:2}" >>"$work/commands.log" 2>&1 || status=$?
+  local appeared status=0
+  wine "${@:2}" >>"$work/commands.log" 2>&1 &
+  local pid=$!
+  wait_for_process "$2" || fail "${*:2} did not start"
+  appeared=$(date +%s%N)
+  wait "$pid" || status=$?
   [ "$status" = 0 ] || fail "${*:2}: exit code $status"
-  printf -v "$1" '%d' $((($(date +%s%N) - started) / 1000000))
+  printf -v "$1" '%d' $((($(date +%s%N) - appeared) / 1000000))
 }
 install_ms=0 upgrade_ms=0 uninstall_ms=0
 timed install_ms 'C:\installer-check\older-setup.exe' /S "/D=$kill_dir"
@@ -575,26 +601,18 @@ cp "$kill_path/merotron.exe" "$work/merotron.exe"
 timed uninstall_ms "$kill_dir\\uninstall.exe" /S "_?=$kill_dir"
 gone_within_seconds "$drive_c/Zabite"
 interrupted=0
-unrecorded_folders=0
 kills=0
 kill_steps=()
-# Runs the command, killed after a random time within its length, $1 ms.
+# Runs the command, killed after a random time within the life of its
+# program's process, $1 ms.
 run_killed() {
   local length="$1" delay
   shift
   wine "$@" >>"$work/commands.log" 2>&1 &
   local pid=$!
   kills=$((kills + 1))
-  local mode=$((kills % 3))
-  # An uninstaller is killed within its swap only: killed after its commit
-  # point, while it starts its copy that removes it, it leaves that process
-  # half-started under wine, holding uninstall.exe for good.
-  local most=60
-  if [[ "$1" == *uninstall.exe ]]; then
-    mode=2
-    most=20
-  fi
-  case $mode in
+  wait_for_process "$1" || true
+  case $((kills % 3)) in
     0) delay=$((RANDOM * length / 32768)) ;;
     1) delay=$((length * 6 / 10 + RANDOM * length * 4 / 10 / 32768)) ;;
     *)
@@ -604,11 +622,17 @@ run_killed() {
         [ -e "$kill_path/~merotron-undo" ] && break
         sleep 0.005
       done
-      delay=$((RANDOM * most / 32768))
+      delay=$((RANDOM * 60 / 32768))
       ;;
   esac
   sleep "$((delay / 1000)).$(printf '%03d' $((delay % 1000)))"
-  kill -KILL "$pid" 2>/dev/null && interrupted=$((interrupted + 1))
+  # The program's process and start.exe are killed, as ending a process
+  # tree would.
+  local process
+  for process in $(processes_of "$1"); do
+    kill -KILL "$process" 2>/dev/null && interrupted=$((interrupted + 1))
+  done
+  kill -KILL "$pid" 2>/dev/null || true
   wait "$pid" 2>/dev/null || true
   # Which step the kill stopped at, for the summary.
   local step
@@ -632,26 +656,42 @@ installed_whole() {
   [ -f "$start_entry" ] || fail "$2: no Start-menu entry"
 }
 all_gone() {
-  # A new install killed between creating its folders and writing the first
-  # line of its journal leaves them empty and unrecorded: the next install
-  # takes them for the user's, and they stay. Counted, and removed here.
-  for _ in $(seq 15); do
-    [ -e "$drive_c/Zabite/Merotron/uninstall.exe" ] || break
-    sleep 0.2
-  done
-  if [ -d "$drive_c/Zabite" ] && [ -z "$(find "$drive_c/Zabite" -not -type d 2>/dev/null)" ] &&
-    [ -z "$(find "$drive_c/Zabite" -name '~merotron-*' 2>/dev/null)" ]; then
-    sleep 1
-    if [ -d "$drive_c/Zabite" ]; then
-      unrecorded_folders=$((unrecorded_folders + 1))
-      rm -r "$drive_c/Zabite"
-    fi
-  fi
   # After a kill, the next run may first wait out what the killed one held.
   gone_within_seconds "$drive_c/Zabite" 30
   [ -z "$(entry_of HKLM)" ] || fail "$1 left the entry"
   [ ! -e "$start_entry" ] || fail "$1 left the Start-menu entry"
+  end_stalled_copies
 }
+# An uninstaller killed as it started its copy that removes uninstall.exe
+# can leave that copy stalled before its first instruction, waiting for good
+# on the process that started it (as a process created suspended would on
+# Windows). It holds nothing but its own file in the temporary folder; once
+# the folder is gone it is ended here, counted, so that wine can end.
+stalled_copies=0
+copies_of_prefix() { prefix_processes 'merotron-uninstall\.exe /S /FINISH'; }
+end_stalled_copies() {
+  for _ in $(seq 15); do
+    [ -n "$(copies_of_prefix)" ] || return 0
+    sleep 0.2
+  done
+  local pid
+  for pid in $(copies_of_prefix); do
+    kill -KILL "$pid" 2>/dev/null && stalled_copies=$((stalled_copies + 1))
+  done
+  return 0
+}
+# A new install killed after creating its folders, before its journal's
+# first line, leaves them recorded only in the registry, as here: the next
+# install into that folder takes them for its own, and its uninstall
+# removes them.
+wine reg add 'HKLM\Software\Merotron' /v PendingFolder /t REG_SZ /d "$kill_dir" /f >/dev/null 2>&1
+wine reg add 'HKLM\Software\Merotron' /v PendingLevels /t REG_DWORD /d 2 /f >/dev/null 2>&1
+mkdir -p "$kill_path"
+expect_exit 0 "C:\\installer-check\\older-setup.exe /S /D=$kill_dir"
+wine reg query 'HKLM\Software\Merotron' >/dev/null 2>&1 && fail "the install kept the record of the folders it created"
+expect_exit 0 "$(quiet_uninstall HKLM)"
+gone_within_seconds "$drive_c/Zabite"
+pass "folders left by an install killed before its journal began are the next install's, and go with its uninstall"
 kills_started=$SECONDS
 for round in $(seq "$kill_rounds"); do
   run_killed "$install_ms" 'C:\installer-check\older-setup.exe' /S "/D=$kill_dir"
@@ -660,22 +700,27 @@ for round in $(seq "$kill_rounds"); do
   installed_whole older "an install after a killed one (round $round)"
   run_killed "$upgrade_ms" 'C:\installer-check\setup.exe' /S
   program_whole must-have "an upgrade killed"
-  if [ $((round % 2)) = 0 ]; then
-    expect_exit 0 "$(quiet_uninstall HKLM)"
-    all_gone "an uninstall after a killed upgrade (round $round)"
-    continue
+  if [ $((round % 2)) = 1 ]; then
+    expect_exit 0 'C:\installer-check\setup.exe /S'
+    installed_whole current "an upgrade after a killed one (round $round)"
   fi
-  expect_exit 0 'C:\installer-check\setup.exe /S'
-  installed_whole current "an upgrade after a killed one (round $round)"
-  # Uninstalls are not killed: under wine, an uninstaller killed as it
-  # starts its copy that removes it leaves that child half-started for
-  # good, holding uninstall.exe, and the next run cannot finish.
-  expect_exit 0 "$(quiet_uninstall HKLM)"
-  all_gone "an uninstall (round $round)"
+  command="$(quiet_uninstall HKLM)"
+  run_killed "$uninstall_ms" "$kill_dir\\uninstall.exe" /S "_?=$kill_dir"
+  program_whole may-lack "an uninstall killed"
+  # Killed after its commit point, the uninstall may have started its copy
+  # that removes uninstall.exe: that copy is given a few seconds. Otherwise
+  # the same command, run from the folder as it was registered, finishes or
+  # undoes the interrupted uninstall, and uninstalls.
+  for _ in $(seq 25); do
+    if [ ! -e "$kill_path/~merotron-done" ] || [ ! -e "$kill_path/uninstall.exe" ]; then break; fi
+    sleep 0.2
+  done
+  [ ! -e "$kill_path/uninstall.exe" ] || expect_exit 0 "$command"
+  all_gone "an uninstall after a killed one (round $round)"
 done
 nothing_left "the killed runs and those after them"
 echo "installer check: runs of ${install_ms}, ${upgrade_ms} and ${uninstall_ms} ms; the steps that the kills stopped at (working folders left):"
 printf '%s\n' "${kill_steps[@]}" | sort | uniq -c
-pass "$((kill_rounds * 2)) runs killed at random instants ($interrupted of them before their end): merotron.exe" \
+pass "$kills runs killed at random instants ($interrupted of them before their end): merotron.exe" \
   "always complete, the next run finished or undid each, nothing left ($((SECONDS - kills_started)) s;" \
-  "$unrecorded_folders times empty unrecorded folders left)"
+  "$stalled_copies stalled copies ended)"

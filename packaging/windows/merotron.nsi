@@ -44,6 +44,9 @@ ManifestSupportedOS Win10
 !define SWAPPING "~merotron-undo"
 !define COMMITTED "~merotron-done"
 !define JOURNAL "journal.ini"
+; A new installation's folders are recorded here before they are created,
+; until its journal records them (see RecoverPendingFolders).
+!define PENDING_KEY "Software\Merotron"
 !define SHORTCUT "Merotron.lnk"
 !define EXIT_FAILED 2
 !define EXIT_RUNNING 3
@@ -547,6 +550,12 @@ Var WaitFor             ; "yes" in the copy that ends an uninstall in place
       ReadINIStr $Found $Journal "Run" "Uninstall"
       ${If} $Found == "1"
         Call ${PREFIX}RemoveUninstaller
+        ; Still held by a process: the journal stays for the next run.
+        ${If} ${FileExists} "$INSTDIR\uninstall.exe"
+        ${AndIf} $EXEPATH != "$INSTDIR\uninstall.exe"
+          StrCpy $Failed "yes"
+          Return
+        ${EndIf}
         Call ${PREFIX}RemoveSubfolders
       ${EndIf}
       RMDir /r "$INSTDIR\${STAGED}"
@@ -708,13 +717,47 @@ Function CountLevelsToCreate
   Pop $0
 FunctionEnd
 
+; A run killed after creating the folders of a new installation, before its
+; journal's first line, leaves them recorded under PENDING_KEY only: the next
+; run finishes or undoes whatever journal that folder holds, then removes
+; those of the folders that are still empty, and forgets the record.
+Function RecoverPendingFolders
+  Push $0
+  Push $1
+  ClearErrors
+  ReadRegStr $0 SHCTX "${PENDING_KEY}" "PendingFolder"
+  ReadRegDWORD $1 SHCTX "${PENDING_KEY}" "PendingLevels"
+  ${IfNot} ${Errors}
+    Push $INSTDIR
+    Push $Levels
+    StrCpy $INSTDIR $0
+    Call RecoverFolder
+    ${If} $Failed != "yes"
+      StrCpy $Levels $1
+      Call RemoveLevels
+      Call ForgetPendingFolders
+    ${EndIf}
+    Pop $Levels
+    Pop $INSTDIR
+  ${EndIf}
+  Pop $1
+  Pop $0
+FunctionEnd
+Function ForgetPendingFolders
+  DeleteRegValue SHCTX "${PENDING_KEY}" "PendingFolder"
+  DeleteRegValue SHCTX "${PENDING_KEY}" "PendingLevels"
+  DeleteRegKey /ifempty SHCTX "${PENDING_KEY}"
+FunctionEnd
+
 ; A failed or cancelled installation takes away what it had begun.
 Function .onInstFailed
   Call RecoverFolder
+  Call RecoverPendingFolders
 FunctionEnd
 
 !macro FAIL_INSTALL TEXT
   Call RecoverFolder
+  Call RecoverPendingFolders
   DetailPrint "${TEXT}"
   MessageBox MB_OK|MB_ICONSTOP "${TEXT}$\r$\nNiczego nie zmieniono." /SD IDOK
   SetErrorLevel ${EXIT_FAILED}
@@ -789,6 +832,7 @@ FunctionEnd
 Section "Merotron"
   ; The program may have been started since the installer was.
   Call RefuseWhileRunning
+  Call RecoverPendingFolders
   Call RecoverFolder
   ${If} $Failed == "yes"
     !insertmacro FAIL_INSTALL "Nie udało się dokończyć ani cofnąć przerwanej instalacji w folderze $INSTDIR."
@@ -834,8 +878,21 @@ Section "Merotron"
   ;    installation: nothing visible changes yet. A file that cannot be
   ;    written offers Retry and Cancel; Cancel ends in .onInstFailed.
   ClearErrors
+  ${If} $Levels > 0
+    WriteRegStr SHCTX "${PENDING_KEY}" "PendingFolder" $INSTDIR
+    WriteRegDWORD SHCTX "${PENDING_KEY}" "PendingLevels" $Levels
+    ${If} ${Errors}
+      Call ForgetPendingFolders
+      !insertmacro FAIL_INSTALL "Nie można zapisać wpisu programu Merotron w rejestrze."
+    ${EndIf}
+  ${EndIf}
   CreateDirectory "$INSTDIR\${SAVING}\files"
   Call StartJournal
+  ; From its first line, the journal records the created folders.
+  ${If} $Levels > 0
+  ${AndIf} ${FileExists} $Journal
+    Call ForgetPendingFolders
+  ${EndIf}
   WriteINIStr $Journal "Run" "CreatedSubfolders" $Subfolders
   WriteINIStr $Journal "Run" "Added" $Added
   WriteINIStr $Journal "Run" "Backed" $Backed
@@ -922,9 +979,9 @@ SectionEnd
 ; one, only the files of the program's names in its folder are removed.
 Function un.onInit
   SetRegView 64
-  ; Started by an uninstall that ran in place, as its copy in the temporary
-  ; folder (NSIS's own way of running an uninstaller): removes the
-  ; uninstaller and the emptied folders once that uninstall has ended.
+  ; Started by an uninstall that ran in place, as its copy in a temporary
+  ; folder (see un.FinishInPlace): removes the uninstaller and the emptied
+  ; folders once that uninstall has ended.
   ${GetParameters} $0
   ClearErrors
   ${un.GetOptions} $0 "/FINISH" $1
@@ -932,6 +989,10 @@ Function un.onInit
     SetSilent silent
     StrCpy $WaitFor "yes"
     Call un.RecoverFolder
+    ; The copy itself goes when Windows next starts, where it may.
+    Delete /REBOOTOK $EXEPATH
+    ${un.GetParent} $EXEPATH $0
+    RMDir /REBOOTOK $0
     Quit
   ${EndIf}
   Call un.ChooseKind
@@ -957,10 +1018,22 @@ Function un.ChooseKind
   Call un.UseKind
 FunctionEnd
 
-; Run in place, the uninstaller cannot remove itself: its copy in the
-; temporary folder does, once this process has ended.
+; Run in place, the uninstaller cannot remove itself: a copy of it in a
+; folder of its own under the temporary folder does, once this process has
+; ended. The copy is started from there, and in the temporary folder: a copy
+; that never got going, its starter killed as it started it, then holds
+; nothing of the installation's, so that the next run can finish.
 Function un.FinishInPlace
-  Exec '"$INSTDIR\uninstall.exe" /S /FINISH'
+  Push $0
+  GetTempFileName $0
+  Delete $0
+  CreateDirectory $0
+  CopyFiles /SILENT "$EXEPATH" "$0\merotron-uninstall.exe"
+  ${If} ${FileExists} "$0\merotron-uninstall.exe"
+    SetOutPath $TEMP
+    Exec '"$0\merotron-uninstall.exe" /S /FINISH _?=$INSTDIR'
+  ${EndIf}
+  Pop $0
 FunctionEnd
 
 !macro FAIL_UNINSTALL
