@@ -25,7 +25,8 @@
 #   - an install into a folder with spaces and Polish letters, whose parent
 #     the installer creates, is removed with that parent;
 #   - a user's file of one of the program's names stops an install before it
-#     changes anything (exit code 2); a user's other files, and folders that
+#     changes anything (exit code 2; with the window, a Polish message on
+#     the folder page); a user's other files, and folders that
 #     were there before, outlive an install and an uninstall;
 #   - with the entry's registry key unwritable, an install and an upgrade end
 #     with exit code 2 and change nothing (no folder, no shortcut);
@@ -38,7 +39,8 @@
 # Texts are read from the clipboard: Qt's text boxes and message boxes copy
 # theirs with Ctrl+C, and wine hands the clipboard to X.
 # Usage: windows-installer-check.sh INSTALLER.exe OLDER.exe NEWER.exe MARKER.exe
-#        SET_DECIMAL_SEPARATOR.exe DENY_REGISTRY_WRITES.exe WORK_FOLDER
+#        SET_DECIMAL_SEPARATOR.exe DENY_REGISTRY_WRITES.exe WINDOW_TEXTS.exe
+#        WORK_FOLDER
 # OLDER and NEWER are the same installer labelled one version older and newer.
 set -euo pipefail
 
@@ -48,7 +50,8 @@ newer_installer="$(realpath "$3")"
 marker_program="$(realpath "$4")"
 separator_program="$(realpath "$5")"
 deny_program="$(realpath "$6")"
-work="$(realpath -m "$7")"
+window_texts_program="$(realpath "$7")"
+work="$(realpath -m "$8")"
 licence="$(realpath "$(dirname "$0")/../LICENSE")"
 version_of() { sed -n 's/.*merotron-\(.*\)-setup\.exe$/\1/p' <<<"$1"; }
 
@@ -102,6 +105,7 @@ cp "$older_installer" "$check_dir/older-setup.exe"
 cp "$newer_installer" "$check_dir/newer-setup.exe"
 cp "$separator_program" "$check_dir/set_decimal_separator.exe"
 cp "$deny_program" "$check_dir/deny_registry_writes.exe"
+cp "$window_texts_program" "$check_dir/window_texts.exe"
 
 # Runs a Windows command line as written, through a batch file: wine quotes
 # every argument with a space, and the installer's /D= and the uninstaller's
@@ -350,7 +354,7 @@ pass "System Info started the program named by the registry, in a normal window"
 # closed, goes on to the installer's first page. The question is a message
 # box, far lower than the installer's pages.
 gui_installer() {
-  wine 'C:\installer-check\newer-setup.exe' >>"$work/commands.log" 2>&1 &
+  wine 'C:\installer-check\newer-setup.exe' "$@" >>"$work/commands.log" 2>&1 &
   installer_pid=$!
   sleep 2
   installer_window="$(window_named '^Instalator Merotron$')" || true
@@ -483,6 +487,21 @@ printf 'moja notatka\r\n' >"$own/licenses/Qt/notatka.txt"
 state >"$work/state-own"
 expect_exit 2 'C:\installer-check\setup.exe /S /D=C:\Moje'
 unchanged_since "$work/state-own" "an install beside the user's LICENSE.txt"
+# With its window, the folder page says so in Polish: Zainstaluj (after
+# Dalej, Zgadzam się and the kind's page) shows the message, and nothing has
+# changed. The message box is native: its words are read from its controls.
+# (Without a window manager, wine gives that box neither paint nor keys: the
+# installer is ended from outside.)
+gui_installer '/D=C:\Moje'
+xdotool windowfocus --sync "$installer_window"
+for _ in 1 2 3 4; do keys Return; done
+sleep 1
+message="$(wine 'C:\installer-check\window_texts.exe' 'Instalator Merotron' 2>/dev/null | tr -d '\r')"
+grep -qF 'W folderze C:\Moje jest już plik „LICENSE.txt”, którego nie zainstalował program Merotron.' <<<"$message" ||
+  fail "Zainstaluj beside the user's LICENSE.txt showed: $message"
+wineserver --kill
+wait "$installer_pid" 2>/dev/null || true
+unchanged_since "$work/state-own" "the installer's folder page beside the user's LICENSE.txt"
 documents="$(find "$drive_c/users" -maxdepth 2 -path '*/Documents' -type d | head -n 1)"
 [ -n "$documents" ] || fail "no Documents folder in the prefix"
 documents_windows="C:\\users\\$(basename "$(dirname "$documents")")\\Documents"
@@ -511,7 +530,8 @@ if [ ! -d "$drive_c/Pusty" ] || [ -n "$(ls -A "$drive_c/Pusty")" ]; then
   fail "the empty folder C:\\Pusty did not outlive the uninstall"
 fi
 rmdir "$drive_c/Pusty"
-pass "a user's LICENSE.txt stops the install (exit code 2, nothing changed), in C:\\Moje as in Documents; the user's" \
+pass "a user's LICENSE.txt stops the install (exit code 2, nothing changed; with the window, the folder page's" \
+  "message), in C:\\Moje as in Documents; the user's" \
   "other files and the folders that were there before outlive an install and an uninstall"
 
 # 6. With the entry's registry key unwritable, as a locked-down machine has
