@@ -22,7 +22,7 @@ void expectSide(const measures::Panel& panel, measures::Side side, const floor_c
         const floor_copy::Slot& copied = copy.options[slot - 1];
         SCOPED_TRACE("slot " + std::to_string(slot));
         EXPECT_EQ(copied.visible, shown.visible) << floorFile;
-        if (shown.visible) EXPECT_EQ(copied.caption, shown.caption) << floorFile;
+        if (shown.visible) { EXPECT_EQ(copied.caption, shown.caption) << floorFile; }
         EXPECT_EQ(slot == copy.selectedSlot, shown.selected) << floorFile;
     }
 }
