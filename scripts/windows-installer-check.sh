@@ -84,7 +84,8 @@ for _ in $(seq 100); do
   sleep 0.1
 done
 [ -s "$work/display" ] || fail "Xvfb did not start"
-export DISPLAY=":$(cat "$work/display")"
+DISPLAY=":$(cat "$work/display")"
+export DISPLAY
 cleanup() {
   wineserver --kill >/dev/null 2>&1 || true
   kill "$xvfb_pid" 2>/dev/null || true
@@ -591,6 +592,7 @@ prefix_processes() {
   return 0
 }
 # Those that run the program $1 (its Windows path).
+# shellcheck disable=SC2001 # one sed escapes every character that a regular expression reads
 processes_of() { prefix_processes "^$(sed 's/[][\\.*^$]/\\&/g' <<<"$1") "; }
 # Waits (up to 10 s) until the program $1 runs as a process of its own.
 wait_for_process() {

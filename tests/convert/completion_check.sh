@@ -4,6 +4,7 @@
 # after the colon that bash breaks words at, with a caption's space escaped.
 # Usage: completion_check.sh <completion script> <merotron-convert>
 set -euo pipefail
+# shellcheck source=/dev/null # the completion script under test, named by the caller
 source "$1"
 program="$2"
 
