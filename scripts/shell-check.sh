@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Fails on any finding of Debian's shellcheck, at its default level, in the
-# shell scripts of scripts/, .ci/ and tests/: every file there named *.sh or
+# shell scripts of scripts/, .ci/, tests/ and cmake/: every file there named *.sh or
 # *.bash, or starting with a shell's #! line, or marked "# shellcheck
 # shell=..." (the files that others source). An exception is written beside
 # its line as "# shellcheck disable=SCxxxx # why".
@@ -19,7 +19,7 @@ is_shell_script() {
 scripts=()
 while IFS= read -r -d '' file; do
   [ -f "$file" ] && is_shell_script "$file" && scripts+=("$file")
-done < <(git ls-files -z --cached --others --exclude-standard -- scripts .ci tests | sort -zu)
+done < <(git ls-files -z --cached --others --exclude-standard -- scripts .ci tests cmake | sort -zu)
 [ ${#scripts[@]} -gt 0 ] || { echo "no shell scripts found" >&2; exit 1; }
 
 # Every exception says why, after a second #.

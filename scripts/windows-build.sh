@@ -65,8 +65,8 @@ cmake --build "$build" --target merotron_check_installers
 marker="$(find "$build/tests" -name sysinfo_marker.exe | head -n 1)"
 scripts/windows-installer-check.sh "$installer" "$build"/installer-check-versions/older/merotron-*-setup.exe \
   "$build"/installer-check-versions/newer/merotron-*-setup.exe "$marker" \
-  "$build/packaging/windows/set_decimal_separator.exe" "$build/packaging/windows/deny_registry_writes.exe" \
-  "$build/packaging/windows/window_texts.exe" "$build/installer-check"
+  "$build/tests/windows/set_decimal_separator.exe" "$build/tests/windows/deny_registry_writes.exe" \
+  "$build/tests/windows/window_texts.exe" "$build/installer-check"
 phase_done "installer check under wine"
 
 echo "== Windows build done in $((SECONDS - started)) s"
