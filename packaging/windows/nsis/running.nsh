@@ -1,5 +1,6 @@
 ; SPDX-License-Identifier: GPL-3.0-or-later
-; The running program holds these named mutexes (see window/running_mark.cpp).
+; Nothing is changed while the program runs: the running program holds these
+; named mutexes (see window/running_mark.cpp).
 ; Until it is closed the user may retry or cancel; a silent run ends with
 ; EXIT_RUNNING. Nothing is touched before this check.
 !macro REFUSE_WHILE_RUNNING PREFIX WHAT
