@@ -2,6 +2,7 @@
 #include "main_form.h"
 
 #include "category.h"
+#include "converter.h"
 #include "utf.h"
 
 namespace measures {
@@ -19,9 +20,9 @@ bool passesKeyFilter(int keyAscii) {
 
 MainForm::MainForm() : measureChecked(categories().size(), false) {
     measureChecked.front() = true;
-    panel.Combo1.onChange = [this] { Combo1_Click(); };
-    panel.Combo2.onChange = [this] { Combo2_Click(); };
-    panel.Text1.onChange = [this] { Text1_Change(); };
+    panel.sourceList.onChange = [this] { Combo1_Click(); };
+    panel.targetList.onChange = [this] { Combo2_Click(); };
+    panel.input.onChange = [this] { Text1_Change(); };
 }
 
 void MainForm::Form_Load() { mnuMiaraM_Click(1); }
@@ -32,7 +33,7 @@ void MainForm::mnuMiaraM_Click(int Index) {
     measureChecked.assign(measureChecked.size(), false);
     if (Index >= 1 && Index <= static_cast<int>(measureChecked.size()))
         measureChecked[static_cast<std::size_t>(Index - 1)] = true;
-    if (const Category* category = categoryFor(Index)) category->Init(panel);
+    if (const Category* category = categoryFor(Index)) setUp(panel, *category);
 }
 
 void MainForm::ResetControls() {
@@ -40,8 +41,8 @@ void MainForm::ResetControls() {
         panel.Option(number).visible = true;
         panel.Option(number).enabled = true;
     }
-    panel.Combo1.clear();
-    panel.Combo2.clear();
+    panel.sourceList.clear();
+    panel.targetList.clear();
 }
 
 void MainForm::Combo1_Click() {
@@ -55,17 +56,27 @@ void MainForm::Combo2_Click() {
 void MainForm::Command1_Click() {
     const Category* category = categoryFor(currentMeasure);
     if (!category) return;
-    panel.calculation = {};
-    category->Calculate(panel);
+    const Converted converted =
+        convert(*category, placeOf(*category, Side::Source), placeOf(*category, Side::Target),
+                panel.input.text(), panel.decimalSeparator);
+    panel.inputHint = converted.hint;
     // No unit selected among the rows of the source or the target system
-    // (only a slot the user cannot pick leaves that): no result, rather than
-    // one from an earlier calculation.
-    if (!panel.calculation.resultWritten) panel.Text2.setText("");
+    // (only a slot the user cannot pick leaves that) gives no result.
+    panel.result.setText(converted.text);
+}
+
+UnitPlace MainForm::placeOf(const Category& category, Side side) const {
+    // The list names the system, whatever it holds; a category without lists has one.
+    const int system = listsSystems(category) ? panel.list(side).position() : 0;
+    int selected = 0;
+    for (int slot = slotsPerSide; slot >= 1; --slot)
+        if (panel.slot(side, slot).selected) selected = slot;
+    return {system, selected};
 }
 
 void MainForm::Text1_Change() {
-    panel.Text2.setText("");
-    panel.calculation.inputHint.clear();
+    panel.result.setText("");
+    panel.inputHint.clear();
 }
 
 void MainForm::Text1_KeyPress(int& KeyAscii) {

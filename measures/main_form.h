@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "converter.h"
 #include "panel.h"
 
 #include <string>
@@ -21,7 +22,7 @@ class MainForm {
     Panel panel;
 
     // 0 until the window has loaded, then the last chosen category number.
-    double currentMeasure = 0;
+    int currentMeasure = 0;
 
     // Check marks of the Measure items, one per category (index 0 is item 1);
     // the first is checked at creation.
@@ -46,6 +47,10 @@ class MainForm {
     // every character beyond ASCII is discarded. Returns what passes, to be
     // inserted; an Enter calculates and inserts nothing.
     std::u16string filterTyped(std::u16string_view typed);
+
+  private:
+    // The unit a side shows: its list's system and its selected slot.
+    UnitPlace placeOf(const Category& category, Side side) const;
 };
 
 } // namespace measures

@@ -6,65 +6,65 @@ namespace {
 
 // clang-format off
 constexpr Unit englishUnits[] = {
-    {"grany",         [](double v) { return v * 0.37324195 / 5760; }, [](double b) { return b / 0.37324195 * 5760; }},
-    {"penny weights", [](double v) { return v * 0.37324195 / 240; },  [](double b) { return b / 0.37324195 * 240; }},
-    {"uncje troy",    [](double v) { return v * 0.37324195 / 12; },   [](double b) { return b / 0.37324195 * 12; }},
-    {"funty troy",    [](double v) { return v * 0.37324195; },        [](double b) { return b / 0.37324195; }},
-    {"drams",         [](double v) { return v * 0.45359265 / 256; },  [](double b) { return b / 0.45359265 * 256; }},
-    {"uncje",         [](double v) { return v * 0.45359265 / 16; },   [](double b) { return b / 0.45359265 * 16; }},
-    {"funty (lbs)",   [](double v) { return v * 0.45359265; },        [](double b) { return b / 0.45359265; }},
+    {"grany",         "grains",      "v * 0.37324195 / 5760", "b / 0.37324195 * 5760"},
+    {"penny weights", "",            "v * 0.37324195 / 240",  "b / 0.37324195 * 240"},
+    {"uncje troy",    "troy ounces", "v * 0.37324195 / 12",   "b / 0.37324195 * 12"},
+    {"funty troy",    "troy pounds", "v * 0.37324195",        "b / 0.37324195"},
+    {"drams",         "",            "v * 0.45359265 / 256",  "b / 0.45359265 * 256"},
+    {"uncje",         "ounces",      "v * 0.45359265 / 16",   "b / 0.45359265 * 16"},
+    {"funty (lbs)",   "pounds",      "v * 0.45359265",        "b / 0.45359265"},
 };
 
 constexpr Unit metricUnits[] = {
-    {"miligramy", [](double v) { return v / 1000 / 1000; }, [](double b) { return b * 1000 * 1000; }},
-    {"gramy",     [](double v) { return v / 1000; },        [](double b) { return b * 1000; }},
-    {"dekagramy", [](double v) { return v / 100; },         [](double b) { return b * 100; }},
-    {"kilogramy", [](double v) { return v; },               [](double b) { return b; }},
-    {"centnary",  [](double v) { return v * 100; },         [](double b) { return b / 100; }},
-    {"tony",      [](double v) { return v * 1000; },        [](double b) { return b / 1000; }},
+    {"miligramy", "milligrams", "v / 1000 / 1000", "b * 1000 * 1000"},
+    {"gramy",     "grams",      "v / 1000",        "b * 1000"},
+    {"dekagramy", "decagrams",  "v / 100",         "b * 100"},
+    {"kilogramy", "kilograms",  "v",               "b"},
+    {"centnary",  "quintals",   "v * 100",         "b / 100"},
+    {"tony",      "tonnes",     "v * 1000",        "b / 1000"},
 };
 
 constexpr Unit polishUnits[] = {
-    {"grany",    [](double v) { return v * 0.044 / 1000; },                 [](double b) { return b / 0.044 * 1000; }},
-    {"łuty",     [](double v) { return v * 0.044 * 288 / 1000; },           [](double b) { return b / 0.044 / 288 * 1000; }},
-    {"funty",    [](double v) { return v * 0.044 * 288 * 32 / 1000; },      [](double b) { return b / 0.044 / 288 / 32 * 1000; }},
-    {"kamienie", [](double v) { return v * 0.044 * 288 * 32 * 25 / 1000; }, [](double b) { return b / 0.044 / 288 / 32 / 25 * 1000; }},
-    {"centnary", [](double v) { return v * 0.044 * 288 * 32 * 100 / 1000; }, [](double b) { return b / 0.044 / 288 / 32 / 100 * 1000; }},
+    {"grany",    "Polish grains",         "v * 0.044 / 1000",                  "b / 0.044 * 1000"},
+    {"łuty",     "Polish lots",           "v * 0.044 * 288 / 1000",            "b / 0.044 / 288 * 1000"},
+    {"funty",    "Polish pounds",         "v * 0.044 * 288 * 32 / 1000",       "b / 0.044 / 288 / 32 * 1000"},
+    {"kamienie", "Polish stones",         "v * 0.044 * 288 * 32 * 25 / 1000",  "b / 0.044 / 288 / 32 / 25 * 1000"},
+    {"centnary", "Polish hundredweights", "v * 0.044 * 288 * 32 * 100 / 1000", "b / 0.044 / 288 / 32 / 100 * 1000"},
 };
 
 constexpr Unit russianUnits[] = {
-    {"dole",      [](double v) { return v * 0.044436 / 1000; },     [](double b) { return b / 0.044436 * 1000; }},
-    {"zołotniki", [](double v) { return v * 4.265871 / 1000; },     [](double b) { return b / 4.265871 * 1000; }},
-    {"łuty",      [](double v) { return v * 4.265871 * 3 / 1000; }, [](double b) { return b / 4.265871 / 3 * 1000; }},
-    {"funty",     [](double v) { return v * 409.52363 / 1000; },    [](double b) { return b / 409.52363 * 1000; }},
-    {"pudy",      [](double v) { return v * 16.380945; },           [](double b) { return b / 16.380945; }},
-    {"berkowce",  [](double v) { return v * 163.80945; },           [](double b) { return b / 163.80945; }},
+    {"dole",      "doli",           "v * 0.044436 / 1000",     "b / 0.044436 * 1000"},
+    {"zołotniki", "zolotniks",      "v * 4.265871 / 1000",     "b / 4.265871 * 1000"},
+    {"łuty",      "Russian lots",   "v * 4.265871 * 3 / 1000", "b / 4.265871 / 3 * 1000"},
+    {"funty",     "Russian pounds", "v * 409.52363 / 1000",    "b / 409.52363 * 1000"},
+    {"pudy",      "poods",          "v * 16.380945",           "b / 16.380945"},
+    {"berkowce",  "berkovets",      "v * 163.80945",           "b / 163.80945"},
 };
 
 constexpr Unit russianApothecaryUnits[] = {
-    {"grany",    [](double v) { return v * 0.06221 / 1000; },   [](double b) { return b / 0.06221 * 1000; }},
-    {"skrupuły", [](double v) { return v * 1.24421 / 1000; },   [](double b) { return b / 1.24421 * 1000; }},
-    {"drachmy",  [](double v) { return v * 3.73264 / 1000; },   [](double b) { return b / 3.73264 * 1000; }},
-    {"uncje",    [](double v) { return v * 29.8611 / 1000; },   [](double b) { return b / 29.8611 * 1000; }},
-    {"funty",    [](double v) { return v * 358.33318 / 1000; }, [](double b) { return b / 358.33318 * 1000; }},
+    {"grany",    "apothecaries' grains", "v * 0.06221 / 1000",   "b / 0.06221 * 1000"},
+    {"skrupuły", "scruples",             "v * 1.24421 / 1000",   "b / 1.24421 * 1000"},
+    {"drachmy",  "drachms",              "v * 3.73264 / 1000",   "b / 3.73264 * 1000"},
+    {"uncje",    "apothecaries' ounces", "v * 29.8611 / 1000",   "b / 29.8611 * 1000"},
+    {"funty",    "apothecaries' pounds", "v * 358.33318 / 1000", "b / 358.33318 * 1000"},
 };
 
 // Within the Russian systems baseValue counts "dole" and "grany".
-constexpr Unit russianDirect[] = {
-    {"dole",      [](double v) { return v; },                [](double b) { return b; }},
-    {"zołotniki", [](double v) { return v * 96; },           [](double b) { return b / 96; }},
-    {"łuty",      [](double v) { return v * 96 * 3; },       [](double b) { return b / 96 / 3; }},
-    {"funty",     [](double v) { return v * 96 * 96; },      [](double b) { return b / 96 / 96; }},
-    {"pudy",      [](double v) { return v * 96 * 96 * 40; }, [](double b) { return b / 96 / 96 / 40; }},
-    {"berkowce",  [](double v) { return v * 96 * 96 * 400; }, [](double b) { return b / 96 / 96 / 400; }},
+constexpr PathRow russianDirect[] = {
+    {"dole",      "v",                 "b"},
+    {"zołotniki", "v * 96",            "b / 96"},
+    {"łuty",      "v * 96 * 3",        "b / 96 / 3"},
+    {"funty",     "v * 96 * 96",       "b / 96 / 96"},
+    {"pudy",      "v * 96 * 96 * 40",  "b / 96 / 96 / 40"},
+    {"berkowce",  "v * 96 * 96 * 400", "b / 96 / 96 / 400"},
 };
 
-constexpr Unit russianApothecaryDirect[] = {
-    {"grany",    [](double v) { return v; },                  [](double b) { return b; }},
-    {"skrupuły", [](double v) { return v * 20; },             [](double b) { return b / 20; }},
-    {"drachmy",  [](double v) { return v * 20 * 3; },         [](double b) { return b / 20 / 3; }},
-    {"uncje",    [](double v) { return v * 20 * 3 * 8; },     [](double b) { return b / 20 / 3 / 8; }},
-    {"funty",    [](double v) { return v * 20 * 3 * 8 * 12; }, [](double b) { return b / 20 / 3 / 8 / 12; }},
+constexpr PathRow russianApothecaryDirect[] = {
+    {"grany",    "v",                   "b"},
+    {"skrupuły", "v * 20",              "b / 20"},
+    {"drachmy",  "v * 20 * 3",          "b / 20 / 3"},
+    {"uncje",    "v * 20 * 3 * 8",      "b / 20 / 3 / 8"},
+    {"funty",    "v * 20 * 3 * 8 * 12", "b / 20 / 3 / 8 / 12"},
 };
 // clang-format on
 
@@ -82,23 +82,21 @@ constexpr const UnitSystem* listOrder[] = {&English, &Metric, &Polish, &Russian,
 
 } // namespace
 
-void Init(Panel& panel) {
-    setCategoryCaption(panel, captionSuffix);
-    listSystems(panel, listOrder, Polish, Metric);
-    clearTextBoxes(panel);
-    hideAndDisable(panel, Side::Source, 8);
-    hideAndDisable(panel, Side::Target, 8);
-}
-
-// Only the two Russian systems, each on both sides, have a direct path of
-// their own; every other pair goes through the kilogram.
-void Calculate(Panel& panel) {
-    const UnitSystem* source = systemAt(listOrder, panel.Combo1.position());
-    if (source && source == systemAt(listOrder, panel.Combo2.position()) && !source->withinSystem.empty())
-        return convertByTable(panel, source->withinSystem);
-    convertThroughBaseUnit(panel, listOrder);
-}
-
-Systems systems() { return listOrder; }
+// Only the two Russian systems, each on both sides, have a path of their
+// own; every other pair goes through the kilogram.
+constexpr Category category{
+    .number = 1,
+    .captionSuffix = " - masa",
+    .menuCaption = "M&asa",
+    .shortcutLetter = 'M',
+    .picture = {.toolTip = "Miary masy", .art = "mass", .left = 0, .top = 30},
+    .baseUnitSymbol = "kg",
+    .polishNames = {.name = "Masa",              .baseUnit = "kilogram"                          },
+    .englishNames = {.name = "Mass",.baseUnit = "kilogram"},
+    .scales = false,
+    .systems = listOrder,
+    .sourceSystem = &Polish,
+    .targetSystem = &Metric,
+};
 
 } // namespace measures::masa

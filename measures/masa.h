@@ -3,20 +3,9 @@
 
 #include "scheme.h"
 
-// Mass, category 1. Base unit: the kilogram.
-//
-// Each system's Show, ReadFrom and WriteTo procedures (ShowFromUnitsPolish,
-// ReadFromEnglish, WriteToRussian, ...) are its table in masa.cpp, run by
-// showUnits, readFrom and writeTo; DirectRussian and DirectRussianApothecary
-// are the same-system tables run by convertByTable.
+// Mass. Base unit: the kilogram.
 namespace measures::masa {
 
-inline constexpr std::string_view captionSuffix = " - masa";
-
-void Init(Panel& panel);
-void Calculate(Panel& panel);
-
-// The five systems in list order.
-Systems systems();
+extern const Category category;
 
 } // namespace measures::masa

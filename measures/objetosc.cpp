@@ -8,37 +8,37 @@ namespace {
 // "mililitry" reads × 0.001 but writes × 1000: each direction as tabled.
 // clang-format off
 constexpr Unit englishUnits[] = {
-    {"stopy sześć.",    [](double v) { return v * 0.028315 * 1000; },       [](double b) { return b / 0.028315 / 1000; }},
-    {"jardy sześć.",    [](double v) { return v * 0.7645 * 1000; },         [](double b) { return b / 0.7645 / 1000; }},
-    {"galony",          [](double v) { return v * 4.5435; },                [](double b) { return b / 4.5435; }},
-    {"tony rejestrowe", [](double v) { return v * 0.028315 * 100 * 1000; }, [](double b) { return b / 0.028315 / 1000 / 100; }},
-    {"łaszty",          [](double v) { return v * 4.5435 * 640; },          [](double b) { return b / 4.5435 / 640; }},
-    {"baryłki",         [](double v) { return v * 1.635 * 100; },           [](double b) { return b / 1.635 / 100; }},
+    {"stopy sześć.",    "cubic feet",    "v * 0.028315 * 1000",       "b / 0.028315 / 1000"},
+    {"jardy sześć.",    "cubic yards",   "v * 0.7645 * 1000",         "b / 0.7645 / 1000"},
+    {"galony",          "gallons",       "v * 4.5435",                "b / 4.5435"},
+    {"tony rejestrowe", "register tons", "v * 0.028315 * 100 * 1000", "b / 0.028315 / 1000 / 100"},
+    {"łaszty",          "lasts",         "v * 4.5435 * 640",          "b / 4.5435 / 640"},
+    {"baryłki",         "barrels",       "v * 1.635 * 100",           "b / 1.635 / 100"},
 };
 
 constexpr Unit metricUnits[] = {
-    {"mililitry (cm sześć.)", [](double v) { return v * 0.001; }, [](double b) { return b * 1000; }},
-    {"litry (dm sześć.)",     [](double v) { return v; },         [](double b) { return b; }},
-    {"hektolitry",            [](double v) { return v * 100; },   [](double b) { return b / 100; }},
-    {"metry sześć.",          [](double v) { return v * 1000; },  [](double b) { return b / 1000; }},
+    {"mililitry (cm sześć.)", "millilitres (cubic centimetres)", "v * 0.001", "b * 1000"},
+    {"litry (dm sześć.)",     "litres (cubic decimetres)",       "v",         "b"},
+    {"hektolitry",            "hectolitres",                     "v * 100",   "b / 100"},
+    {"metry sześć.",          "cubic metres",                    "v * 1000",  "b / 1000"},
 };
 
 constexpr Unit polishUnits[] = {
-    {"kwaterki",      [](double v) { return v / 4; },                  [](double b) { return b * 4; }},
-    {"kwarty",        [](double v) { return v; },                      [](double b) { return b; }},
-    {"garnce",        [](double v) { return v * 4; },                  [](double b) { return b / 4; }},
-    {"korce",         [](double v) { return v * 4 * 32; },             [](double b) { return b / 4 / 32; }},
-    {"łokcie sześć.", [](double v) { return v * 0.1911 * 1000; },      [](double b) { return b / 0.1911 / 1000; }},
-    {"sążnie sześć.", [](double v) { return v * 5.159780352 * 1000; }, [](double b) { return b / 5.159780352 / 1000; }},
+    {"kwaterki",      "kwaterki (Polish quarter quarts)", "v / 4",                  "b * 4"},
+    {"kwarty",        "Polish quarts",                    "v",                      "b"},
+    {"garnce",        "garnce (Polish pots)",             "v * 4",                  "b / 4"},
+    {"korce",         "korce (Polish bushels)",           "v * 4 * 32",             "b / 4 / 32"},
+    {"łokcie sześć.", "Polish cubic ells",                "v * 0.1911 * 1000",      "b / 0.1911 / 1000"},
+    {"sążnie sześć.", "Polish cubic fathoms",             "v * 5.159780352 * 1000", "b / 5.159780352 / 1000"},
 };
 
 constexpr Unit russianUnits[] = {
-    {"czarki",      [](double v) { return v * 12.298939 / 100; }, [](double b) { return b / 12.298939 * 100; }},
-    {"krużki",      [](double v) { return v * 12.298939 / 10; },  [](double b) { return b / 12.298939 * 10; }},
-    {"wiadra",      [](double v) { return v * 12.298939; },       [](double b) { return b / 12.298939; }},
-    {"czetweryki",  [](double v) { return v * 26.237737; },       [](double b) { return b / 26.237737; }},
-    {"czetwiert'y", [](double v) { return v * 26.237737 * 8; },   [](double b) { return b / 26.237737 / 8; }},
-    {"beczki",      [](double v) { return v * 12.298939 * 40; },  [](double b) { return b / 12.298939 / 40; }},
+    {"czarki",      "charkas (cups)",    "v * 12.298939 / 100", "b / 12.298939 * 100"},
+    {"krużki",      "kruzhkas (mugs)",   "v * 12.298939 / 10",  "b / 12.298939 * 10"},
+    {"wiadra",      "vedros (buckets)",  "v * 12.298939",       "b / 12.298939"},
+    {"czetweryki",  "chetveriks",        "v * 26.237737",       "b / 26.237737"},
+    {"czetwiert'y", "chetverts",         "v * 26.237737 * 8",   "b / 26.237737 / 8"},
+    {"beczki",      "bochkas (barrels)", "v * 12.298939 * 40",  "b / 12.298939 / 40"},
 };
 // clang-format on
 
@@ -51,20 +51,20 @@ constexpr const UnitSystem* listOrder[] = {&English, &Metric, &Polish, &Russian}
 
 } // namespace
 
-void Init(Panel& panel) {
-    setCategoryCaption(panel, captionSuffix);
-    // No system has more than six units.
-    hideAndDisable(panel, Side::Source, 8);
-    hideAndDisable(panel, Side::Target, 8);
-    hideAndDisable(panel, Side::Target, 7);
-    hideAndDisable(panel, Side::Source, 7);
-    listSystems(panel, listOrder, Polish, Metric);
-    clearTextBoxes(panel);
-}
-
 // Every pair, within one system too, goes through the litre.
-void Calculate(Panel& panel) { convertThroughBaseUnit(panel, listOrder); }
-
-Systems systems() { return listOrder; }
+constexpr Category category{
+    .number = 4,
+    .captionSuffix = " - objętość",
+    .menuCaption = "O&bjętość",
+    .shortcutLetter = 'O',
+    .picture = {.toolTip = "Miary objętości", .art = "volume", .left = 1440, .top = 30},
+    .baseUnitSymbol = "l",
+    .polishNames = {.name = "Objętość",                     .baseUnit = "litr"                                   },
+    .englishNames = {.name = "Volume",.baseUnit = "litre"},
+    .scales = false,
+    .systems = listOrder,
+    .sourceSystem = &Polish,
+    .targetSystem = &Metric,
+};
 
 } // namespace measures::objetosc

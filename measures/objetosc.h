@@ -3,19 +3,9 @@
 
 #include "scheme.h"
 
-// Volume, category 4. Base unit: the litre.
-//
-// Each system's Show, ReadFrom and WriteTo procedures (ShowFromUnitsPolish,
-// ReadFromEnglish, WriteToMetric, ...) are its table in objetosc.cpp, run
-// by showUnits, readFrom and writeTo.
+// Volume. Base unit: the litre.
 namespace measures::objetosc {
 
-inline constexpr std::string_view captionSuffix = " - objętość";
-
-void Init(Panel& panel);
-void Calculate(Panel& panel);
-
-// The systems in list order.
-Systems systems();
+extern const Category category;
 
 } // namespace measures::objetosc

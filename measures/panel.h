@@ -29,7 +29,7 @@ class SystemList {
 
 // The most characters a text box holds, counted in UTF-16 code units as the
 // views count them. The views refuse whatever would not fit, so the copy
-// path from Text1 to Text2 never cuts.
+// path from the input box to the result box never cuts.
 inline constexpr int textBoxMaxLength = 32767;
 
 // A single-line text box; every change of its text raises onChange and
@@ -65,39 +65,28 @@ inline constexpr int slotsPerSide = 8;
 // window was designed with length's eighth Polish unit there.
 inline constexpr std::string_view lastSlotDesignCaption = "sznury miernicze";
 
-// The state of the main window as the category procedures see it: the
-// source side (Combo1, Option1 to Option8, Text1), the target side (Combo2,
-// Option9 to Option16, Text2), the window caption, and the one number the
-// categories share.
+// The state of the main window: the source side (its system list Combo1,
+// Option1 to Option8 and the input box Text1), the target side (the list
+// Combo2, Option9 to Option16 and the result box Text2) and the window
+// caption. The window's object names stay with the views; here each part is
+// named by its role.
 class Panel {
   public:
     Panel();
 
-    SystemList Combo1;
-    SystemList Combo2;
-    TextBox Text1{"Text1"};
-    TextBox Text2{"Text2"};
+    SystemList sourceList;
+    SystemList targetList;
+    // Each box starts with its object name, as the window was designed.
+    TextBox input{"Text1"};
+    TextBox result{"Text2"};
     std::string caption = "Form1";
-
-    // The source quantity in the current category's base unit, or within a
-    // same-system path in a unit of that system.
-    double baseValue = 0;
 
     // The separator of the user's regional settings, used for results.
     std::string decimalSeparator = ".";
 
-    // What the calculation under way has done (MainForm::Command1_Click
-    // starts each one afresh): a WriteTo half writes only after a ReadFrom
-    // half has read the input, so that no result comes from a baseValue left
-    // by an earlier calculation.
-    struct Calculation {
-        bool inputRead = false;
-        bool resultWritten = false;
-        // What the input box says when only part of Text1 was read; kept
-        // until the next calculation or the next change of Text1.
-        std::string inputHint;
-    };
-    Calculation calculation;
+    // What the input box says when the last calculation read only part of
+    // its text; kept until the next calculation or the next change of it.
+    std::string inputHint;
 
     // Option1 ... Option16.
     UnitSlot& Option(int number) { return options_.at(static_cast<std::size_t>(number - 1)); }
@@ -106,8 +95,8 @@ class Panel {
     // Slot 1 to 8 of a side.
     UnitSlot& slot(Side side, int slot) { return Option(firstOption(side) + slot - 1); }
     const UnitSlot& slot(Side side, int slot) const { return Option(firstOption(side) + slot - 1); }
-    SystemList& list(Side side) { return side == Side::Source ? Combo1 : Combo2; }
-    const SystemList& list(Side side) const { return side == Side::Source ? Combo1 : Combo2; }
+    SystemList& list(Side side) { return side == Side::Source ? sourceList : targetList; }
+    const SystemList& list(Side side) const { return side == Side::Source ? sourceList : targetList; }
 
     // Selects Option(number) and deselects every other slot of its side,
     // hidden ones included. Code may select any slot.

@@ -1,9 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "scheme.h"
 
-#include "number_text.h"
-#include "read_hint.h"
-
 #include <algorithm>
 #include <ranges>
 
@@ -12,49 +9,65 @@ namespace {
 
 int unitCount(const UnitSystem* system) { return static_cast<int>(system->units.size()); }
 
-int positionOf(Systems systems, const UnitSystem& system) {
-    return static_cast<int>(std::ranges::find(systems, &system) - systems.begin());
+int positionOf(Systems systems, const UnitSystem* system) {
+    return static_cast<int>(std::ranges::find(systems, system) - systems.begin());
 }
 
-// The ReadFrom / WriteTo procedure of the system at a list position; a
-// position that names no system runs nothing.
-void readFromSystemAt(Panel& panel, int position, Systems systems) {
-    if (const UnitSystem* system = systemAt(systems, position)) readFrom(panel, system->units);
+void listSystems(Panel& panel, const Category& category) {
+    for (const UnitSystem* system : category.systems)
+        panel.sourceList.append(std::string(system->listText));
+    for (const UnitSystem* system : category.systems)
+        panel.targetList.append(std::string(system->listText));
+    panel.sourceList.setPosition(positionOf(category.systems, category.sourceSystem));
+    panel.targetList.setPosition(positionOf(category.systems, category.targetSystem));
 }
 
-void writeToSystemAt(Panel& panel, int position, Systems systems) {
-    if (const UnitSystem* system = systemAt(systems, position)) writeTo(panel, system->units);
+// The captions that a system's Show procedures leave to Init.
+void writeInitCaptions(Panel& panel, const Category& category) {
+    for (const UnitSystem* system : category.systems)
+        if (system->captionCount > 0)
+            for (Side side : {Side::Source, Side::Target})
+                for (int slot = system->captionCount + 1; slot <= unitCount(system); ++slot)
+                    panel.slot(side, slot).caption =
+                        std::string(system->units[static_cast<std::size_t>(slot - 1)].caption);
+}
+
+void hideUnusedSlots(Panel& panel, const Category& category) {
+    for (Side side : {Side::Source, Side::Target})
+        for (int slot = mostUnits(category) + 1; slot <= slotsPerSide; ++slot) {
+            panel.slot(side, slot).visible = false;
+            panel.slot(side, slot).enabled = false;
+        }
 }
 
 } // namespace
 
-void setCategoryCaption(Panel& panel, std::string_view suffix) {
+bool listsSystems(const Category& category) {
+    return !category.systems.empty() && std::ranges::none_of(category.systems, [](const UnitSystem* system) {
+        return system->listText.empty();
+    });
+}
+
+int mostUnits(const Category& category) {
+    int most = 0;
+    for (const UnitSystem* system : category.systems)
+        most = std::max(most, unitCount(system));
+    return most;
+}
+
+void setUp(Panel& panel, const Category& category) {
     panel.caption = std::string(applicationTitle);
-    panel.caption += suffix;
-}
-
-void listSystems(Panel& panel, Systems systems, const UnitSystem& source, const UnitSystem& target) {
-    for (const UnitSystem* system : systems)
-        panel.Combo1.append(std::string(system->listText));
-    for (const UnitSystem* system : systems)
-        panel.Combo2.append(std::string(system->listText));
-    panel.Combo1.setPosition(positionOf(systems, source));
-    panel.Combo2.setPosition(positionOf(systems, target));
-}
-
-void clearTextBoxes(Panel& panel) {
-    panel.Text1.setText("");
-    panel.Text2.setText("");
-}
-
-void hideAndDisable(Panel& panel, Side side, int slot) {
-    panel.slot(side, slot).visible = false;
-    panel.slot(side, slot).enabled = false;
-}
-
-void showAndEnable(Panel& panel, Side side, int slot) {
-    panel.slot(side, slot).visible = true;
-    panel.slot(side, slot).enabled = true;
+    panel.caption += category.captionSuffix;
+    writeInitCaptions(panel, category);
+    if (listsSystems(category)) {
+        listSystems(panel, category);
+    } else {
+        showUnits(panel, Side::Source, *category.sourceSystem, category.systems);
+        showUnits(panel, Side::Target, *category.targetSystem, category.systems);
+    }
+    panel.input.setText("");
+    panel.result.setText("");
+    hideUnusedSlots(panel, category);
 }
 
 void showUnits(Panel& panel, Side side, const UnitSystem& system, Systems systems) {
@@ -75,47 +88,10 @@ void showUnits(Panel& panel, Side side, const UnitSystem& system, Systems system
         panel.slot(side, slot).visible = slot <= unitCount(&system);
 }
 
-void showSystemAtPosition(Panel& panel, Side side, Systems systems) {
-    if (const UnitSystem* system = systemAt(systems, panel.list(side).position()))
-        showUnits(panel, side, *system, systems);
-}
-
-void readFrom(Panel& panel, std::span<const Unit> units) {
-    for (std::size_t row = 0; row < units.size(); ++row)
-        if (panel.slot(Side::Source, static_cast<int>(row) + 1).selected) {
-            const NumberReading reading = readNumberPart(panel.Text1.text());
-            panel.baseValue = units[row].source(reading.value);
-            panel.calculation.inputRead = true;
-            panel.calculation.inputHint = partialReadHint(panel.Text1.text(), reading);
-        }
-}
-
-void writeTo(Panel& panel, std::span<const Unit> units) {
-    if (!panel.calculation.inputRead) return;
-    for (std::size_t row = 0; row < units.size(); ++row)
-        if (panel.slot(Side::Target, static_cast<int>(row) + 1).selected) {
-            panel.Text2.setText(formatNumber(units[row].target(panel.baseValue), panel.decimalSeparator));
-            panel.calculation.resultWritten = true;
-        }
-}
-
-void convertThroughBaseUnit(Panel& panel, Systems systems) {
-    readFromSystemAt(panel, panel.Combo1.position(), systems);
-    writeToSystemAt(panel, panel.Combo2.position(), systems);
-}
-
-void convertByTable(Panel& panel, std::span<const Unit> units) {
-    readFrom(panel, units);
-    writeTo(panel, units);
-}
-
-void copyInput(Panel& panel) {
-    panel.Text2.setText(panel.Text1.text());
-    panel.calculation.resultWritten = true;
-}
-
-bool sameSlotSelected(const Panel& panel, int slot) {
-    return panel.slot(Side::Source, slot).selected && panel.slot(Side::Target, slot).selected;
+void systemChanged(const Category& category, Panel& panel, Side side) {
+    if (!listsSystems(category)) return;
+    if (const UnitSystem* system = systemAt(category.systems, panel.list(side).position()))
+        showUnits(panel, side, *system, category.systems);
 }
 
 } // namespace measures

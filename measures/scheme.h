@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "chain.h"
 #include "panel.h"
 #include "program_constants.h"
 
@@ -12,34 +13,42 @@ namespace measures {
 // The program's title, which every category caption starts with.
 using merotron::applicationTitle;
 
-// A computation of a unit: source ones take v, the number read from Text1,
-// to baseValue; target ones take b, baseValue, to the result. Each is written
-// as plain left-to-right arithmetic, exactly in the order of its table.
-using Computation = double (*)(double);
-
-// One row of a unit table: slot k of a system is row k.
+// One unit: row k of its system's table stands in slot k. Its source chain
+// takes v, the number read, to the category's base unit; its target chain
+// takes b, a value in the base unit, to the unit.
 struct Unit {
     std::string_view caption;
-    Computation source;
-    Computation target;
+    // The unit's English name, for the English reference and the command
+    // line's list; empty where the caption is English already.
+    std::string_view englishName;
+    Chain source;
+    Chain target;
 };
 
-// A unit system as its Show, ReadFrom and WriteTo procedures see it.
+// A row of a system's own path, which counts a unit of that system instead
+// of the base unit: its caption is the caption of the unit in that slot.
+struct PathRow {
+    std::string_view caption;
+    Chain source;
+    Chain target;
+};
+
+// A unit system: its units in slot order and how the sides show it.
 struct UnitSystem {
     // Its entry in both system lists; empty for a category without lists.
     std::string_view listText;
     std::span<const Unit> units;
     // The slot its Show procedures select.
     int defaultSlot;
-    // With the system on both sides: the table of its own path, counting a
-    // unit of the system instead of the base unit; empty when such pairs go
-    // through the base unit.
-    std::span<const Unit> withinSystem = {};
+    // With the system on both sides: the path that converts within it, row
+    // for row with the units; empty when such pairs go through the base unit.
+    std::span<const PathRow> withinSystem = {};
     // With the system on both sides: the slots whose unit, selected on both
-    // sides, passes the typed text into the result box unread.
+    // sides, shows the typed text itself. Where the system has a path of its
+    // own, that path reads and converts the text first.
     std::span<const int> copiedSlots = {};
     // How many captions the Show procedures write (slots 1 to captionCount);
-    // 0 means all units. A slot caption written by Init alone lies beyond it.
+    // 0 means all units. Init writes the captions beyond it, on both sides.
     int captionCount = 0;
 };
 
@@ -52,16 +61,60 @@ constexpr const UnitSystem* systemAt(Systems systems, int position) {
                : nullptr;
 }
 
-// Init: the caption.
-void setCategoryCaption(Panel& panel, std::string_view suffix);
-// Init: the two lists filled in the same order, then the source list and the
-// target list set to their first systems, each raising its Show procedure.
-void listSystems(Panel& panel, Systems systems, const UnitSystem& source, const UnitSystem& target);
-// Init: the input box and then the result box emptied.
-void clearTextBoxes(Panel& panel);
-// Init: visible and then enabled cleared, or set, for one slot.
-void hideAndDisable(Panel& panel, Side side, int slot);
-void showAndEnable(Panel& panel, Side side, int slot);
+// A category's picture in the main window's row of pictures. Its artwork is
+// window/art/<art>.svg, listed for the build in measures/design/; left and
+// top are twips in the window's client area.
+struct Picture {
+    std::string_view toolTip;
+    std::string_view art;
+    int left;
+    int top;
+};
+
+// How the unit reference names a category and its base unit in words.
+struct ReferenceNames {
+    std::string_view name;
+    std::string_view baseUnit;
+};
+
+// A category: everything the window, the conversion call, the unit
+// reference and the build know of it. Its number is its place in the
+// registry counted from 1: the index of its Measure menu item and of its
+// picture.
+struct Category {
+    int number;
+    // What the window caption shows after the application title.
+    std::string_view captionSuffix;
+    // The Measure menu item: "&" marks its accelerator; Ctrl plus the
+    // shortcut letter chooses the category from anywhere in the window.
+    std::string_view menuCaption;
+    char shortcutLetter;
+    Picture picture;
+    std::string_view baseUnitSymbol;
+    ReferenceNames polishNames;
+    ReferenceNames englishNames;
+    // The units are scales with offsets, so that a unit has no single factor.
+    bool scales;
+    // Every unit system of the category in list order; one system without a
+    // list entry for a category whose lists stay empty.
+    Systems systems;
+    // The systems Init sets in the source and the target list.
+    const UnitSystem* sourceSystem;
+    const UnitSystem* targetSystem;
+};
+
+// Whether the category's systems stand in the two lists.
+bool listsSystems(const Category& category);
+
+// Slots beyond every system's units are never used by the category.
+int mostUnits(const Category& category);
+
+// Init: the window set up for the category. The caption; the captions that
+// Init rather than Show writes; the lists filled and set to the category's
+// systems, each raising its Show procedure (without lists, both sides show
+// the one system); the boxes emptied; and the slots that no system uses
+// hidden and disabled. Expects the slots as ResetControls leaves them.
+void setUp(Panel& panel, const Category& category);
 
 // Show: captions of the system's units and its default slot selected. Of the
 // slots whose visible state differs between the category's systems, those
@@ -70,31 +123,9 @@ void showAndEnable(Panel& panel, Side side, int slot);
 void showUnits(Panel& panel, Side side, const UnitSystem& system, Systems systems);
 
 // FromSystemChanged / ToSystemChanged: the Show procedure of the system at
-// the side's list position; a position that names no system runs nothing.
-void showSystemAtPosition(Panel& panel, Side side, Systems systems);
-
-// ReadFrom: the selected source slot among the table's rows reads Text1 into
-// baseValue; with none of them selected baseValue keeps its value and the
-// calculation has read no input.
-void readFrom(Panel& panel, std::span<const Unit> units);
-// WriteTo: the selected target slot among the table's rows writes baseValue
-// into Text2; with none of them selected, or no input read in this
-// calculation, it writes nothing.
-void writeTo(Panel& panel, std::span<const Unit> units);
-
-// The ReadFrom procedure of the source list's system, then the WriteTo
-// procedure of the target list's system: the way through the base unit.
-void convertThroughBaseUnit(Panel& panel, Systems systems);
-
-// The reading half, then the writing half, of one table: a same-system path
-// whose computations count a unit of that system instead of the base unit, or
-// a category whose units all stand in one table.
-void convertByTable(Panel& panel, std::span<const Unit> units);
-
-// The copy path: the input text goes into the result box unread.
-void copyInput(Panel& panel);
-
-// True when slot `slot` is selected on both sides.
-bool sameSlotSelected(const Panel& panel, int slot);
+// the side's list position. A category without lists has no list
+// procedures, so a position left in the lists by another category shows
+// nothing, nor does a position that names no system.
+void systemChanged(const Category& category, Panel& panel, Side side);
 
 } // namespace measures

@@ -8,11 +8,11 @@ namespace {
 // before they multiply by 9, the sources multiply by 5 before they divide.
 // clang-format off
 constexpr Unit scaleUnits[] = {
-    {"stopnie Celsjusza",   [](double v) { return v; },                      [](double b) { return b; }},
-    {"Kelwiny",             [](double v) { return v - 273; },                [](double b) { return b + 273; }},
-    {"stopnie Fahrenheita", [](double v) { return (v - 32) * 5 / 9; },       [](double b) { return b / 5 * 9 + 32; }},
-    {"Rankiny",             [](double v) { return (v - 459 - 32) * 5 / 9; }, [](double b) { return b / 5 * 9 + 32 + 459; }},
-    {"stopnie Reaumura",    [](double v) { return v / 0.8; },                [](double b) { return b * 0.8; }},
+    {"stopnie Celsjusza",   "degrees Celsius",    "v",                      "b"},
+    {"Kelwiny",             "kelvins",            "v - 273",                "b + 273"},
+    {"stopnie Fahrenheita", "degrees Fahrenheit", "(v - 32) * 5 / 9",       "b / 5 * 9 + 32"},
+    {"Rankiny",             "degrees Rankine",    "(v - 459 - 32) * 5 / 9", "b / 5 * 9 + 32 + 459"},
+    {"stopnie Reaumura",    "degrees Réaumur",    "v / 0.8",                "b * 0.8"},
 };
 // clang-format on
 
@@ -27,23 +27,19 @@ constexpr const UnitSystem* allScales[] = {&Scales};
 
 } // namespace
 
-void Init(Panel& panel) {
-    setCategoryCaption(panel, captionSuffix);
-    clearTextBoxes(panel);
-    for (int slot = 6; slot <= 8; ++slot)
-        hideAndDisable(panel, Side::Source, slot);
-    for (int slot = 6; slot <= 8; ++slot)
-        hideAndDisable(panel, Side::Target, slot);
-    showUnits(panel, Side::Source, Scales, allScales);
-    showUnits(panel, Side::Target, Scales, allScales);
-}
-
-void Calculate(Panel& panel) {
-    for (int slot : Scales.copiedSlots)
-        if (sameSlotSelected(panel, slot)) return copyInput(panel);
-    convertByTable(panel, Scales.units);
-}
-
-Systems systems() { return allScales; }
+constexpr Category category{
+    .number = 5,
+    .captionSuffix = " - temperatura",
+    .menuCaption = "&Temperatura",
+    .shortcutLetter = 'T',
+    .picture = {.toolTip = "Miary temperatury",    .art = "temperature",    .left = 1920, .top = 36},
+    .baseUnitSymbol = "°C",
+    .polishNames = {.name = "Temperatura",                        .baseUnit = "stopień Celsjusza"                                              },
+    .englishNames = {.name = "Temperature",.baseUnit = "degree Celsius"},
+    .scales = true,
+    .systems = allScales,
+    .sourceSystem = &Scales,
+    .targetSystem = &Scales,
+};
 
 } // namespace measures::temperatura

@@ -26,17 +26,17 @@ char accelerator(std::string_view caption) {
 } // namespace
 
 // Menu items, pictures and the routing all count categories from 1 in
-// registry order; categoryFor finds exactly the rows, by equality only.
+// registry order; categoryFor finds exactly the rows.
 TEST(Registry, NumbersCountFromOneInRowOrder) {
     ASSERT_FALSE(categories().empty());
     for (std::size_t row = 0; row < categories().size(); ++row) {
         const Category& category = categories()[row];
-        EXPECT_EQ(category.number, static_cast<int>(row) + 1);
+        EXPECT_EQ(category.number, static_cast<int>(row) + 1)
+            << category.englishNames.name << ": its number is its place in measures/category.cpp";
         EXPECT_EQ(measures::categoryFor(category.number), &category);
-        EXPECT_EQ(measures::categoryFor(category.number + 0.5), nullptr);
     }
-    const auto count = static_cast<double>(categories().size());
-    for (double outside : {0.0, -1.0, count + 1})
+    const int count = static_cast<int>(categories().size());
+    for (int outside : {0, -1, count + 1})
         EXPECT_EQ(measures::categoryFor(outside), nullptr) << outside;
 }
 
@@ -100,8 +100,8 @@ TEST(Registry, EveryRowIsComplete) {
               category.baseUnitSymbol, category.polishNames.name, category.polishNames.baseUnit,
               category.englishNames.name, category.englishNames.baseUnit})
             EXPECT_FALSE(text.empty());
-        EXPECT_NE(category.Init, nullptr);
-        EXPECT_NE(category.Calculate, nullptr);
         EXPECT_FALSE(category.systems.empty());
+        EXPECT_NE(category.sourceSystem, nullptr);
+        EXPECT_NE(category.targetSystem, nullptr);
     }
 }

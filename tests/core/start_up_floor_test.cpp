@@ -52,9 +52,9 @@ TEST(StartUpFloor, CopiesTheLoadedWindow) {
     form.Form_Load();
     const measures::Panel& panel = form.panel;
     EXPECT_EQ(floor_copy::caption, panel.caption) << floorFile;
-    ASSERT_EQ(std::size(floor_copy::systems), panel.Combo1.entries().size()) << floorFile;
-    for (std::size_t entry = 0; entry < panel.Combo1.entries().size(); ++entry)
-        EXPECT_EQ(floor_copy::systems[entry], panel.Combo1.entries()[entry]) << floorFile;
+    ASSERT_EQ(std::size(floor_copy::systems), panel.sourceList.entries().size()) << floorFile;
+    for (std::size_t entry = 0; entry < panel.sourceList.entries().size(); ++entry)
+        EXPECT_EQ(floor_copy::systems[entry], panel.sourceList.entries()[entry]) << floorFile;
     expectSide(panel, measures::Side::Source, floor_copy::source);
     expectSide(panel, measures::Side::Target, floor_copy::target);
 }

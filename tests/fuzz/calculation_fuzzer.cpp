@@ -61,15 +61,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     form.panel.decimalSeparator = ",";
     form.Form_Load();
     form.mnuMiaraM_Click(1 + data[0] % 5);
-    setPosition(form.panel.Combo1, data[1]);
-    setPosition(form.panel.Combo2, data[2]);
+    setPosition(form.panel.sourceList, data[1]);
+    setPosition(form.panel.targetList, data[2]);
     selectUsableSlot(form.panel, measures::Side::Source, data[3]);
     selectUsableSlot(form.panel, measures::Side::Target, data[4]);
     const std::string input(reinterpret_cast<const char*>(data + 5), size - 5);
-    form.panel.Text1.setText(input);
+    form.panel.input.setText(input);
     form.Command1_Click();
 
-    const std::string& result = form.panel.Text2.text();
+    const std::string& result = form.panel.result.text();
     if (result == input || result == measures::outOfRangeText || isWrittenNumber(result)) return 0;
     std::fprintf(stderr, "category %d: \"%s\" gave \"%s\"\n", 1 + data[0] % 5, input.c_str(), result.c_str());
     std::abort();

@@ -68,8 +68,10 @@ class Converter {
     double throughTables(double value) const;
     void finish(double value, std::string_view decimalSeparator, Converted& out) const;
 
-    const Unit* source_ = nullptr;
-    const Unit* target_ = nullptr;
+    // The source unit's chain to the base unit (or to the system's own
+    // count), and the target unit's chain from it.
+    const Chain* source_ = nullptr;
+    const Chain* target_ = nullptr;
     // The same unit on both sides in a slot its system copies.
     bool copies_ = false;
     // The copy path reads the text first (its system has a path of its own).

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "conversion.h"
+#include "converter.h"
 
 #include "number_text.h"
 #include "read_hint.h"
@@ -10,9 +10,18 @@
 namespace measures {
 namespace {
 
-const Unit* rowAt(std::span<const Unit> rows, int slot) {
-    return slot >= 1 && slot <= static_cast<int>(rows.size()) ? &rows[static_cast<std::size_t>(slot - 1)]
-                                                              : nullptr;
+// The source or the target chain of slot `slot` among `rows`, or nullptr for
+// a slot beyond them.
+template <typename Row> const Chain* sourceChain(std::span<const Row> rows, int slot) {
+    return slot >= 1 && slot <= static_cast<int>(rows.size())
+               ? &rows[static_cast<std::size_t>(slot - 1)].source
+               : nullptr;
+}
+
+template <typename Row> const Chain* targetChain(std::span<const Row> rows, int slot) {
+    return slot >= 1 && slot <= static_cast<int>(rows.size())
+               ? &rows[static_cast<std::size_t>(slot - 1)].target
+               : nullptr;
 }
 
 Reading readingOf(const NumberReading& reading) {
@@ -40,11 +49,14 @@ Converter::Converter(const Category& category, UnitPlace from, UnitPlace to) {
     copies_ = source && source == target && from.slot == to.slot &&
               std::ranges::find(source->copiedSlots, from.slot) != source->copiedSlots.end();
     readsBeforeCopying_ = copies_ && ownPath;
-    if (source) source_ = rowAt(ownPath ? source->withinSystem : source->units, from.slot);
-    if (target) target_ = rowAt(ownPath ? target->withinSystem : target->units, to.slot);
+    if (source)
+        source_ =
+            ownPath ? sourceChain(source->withinSystem, from.slot) : sourceChain(source->units, from.slot);
+    if (target)
+        target_ = ownPath ? targetChain(target->withinSystem, to.slot) : targetChain(target->units, to.slot);
 }
 
-double Converter::throughTables(double value) const { return target_->target(source_->source(value)); }
+double Converter::throughTables(double value) const { return (*target_)((*source_)(value)); }
 
 void Converter::finish(double value, std::string_view decimalSeparator, Converted& out) const {
     out.value = value;
