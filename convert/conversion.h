@@ -2,6 +2,7 @@
 #pragma once
 
 #include "converter.h"
+#include "panel.h"
 #include "unit_names.h"
 
 #include <string>
@@ -20,7 +21,8 @@ struct Outcome {
 };
 
 // One pair of units, converted by the core's call, text after text: the
-// window's own computation, copy path and reading rule.
+// window's own computation, copy path and reading rule. A text is what the
+// input box could hold: at most measures::textBoxMaxLength UTF-16 units.
 class Conversion {
   public:
     // The units must be of one category (see sameCategory).

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "category_setup.h"
 #include "converter.h"
 #include "form_driver.h"
 #include "masa.h"

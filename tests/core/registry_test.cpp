@@ -2,6 +2,7 @@
 // The category registry: what the window, the reference and the build read
 // from each row holds together.
 #include "category.h"
+#include "category_pictures.h"
 #include "main_form.h"
 
 #include <gtest/gtest.h>
@@ -104,4 +105,17 @@ TEST(Registry, EveryRowIsComplete) {
         EXPECT_NE(category.sourceSystem, nullptr);
         EXPECT_NE(category.targetSystem, nullptr);
     }
+}
+
+// The build renders and copies the pictures its own list names, which it
+// reads before any code runs; each row's picture must be the entry at its
+// place.
+TEST(Registry, PicturesAreTheBuildsList) {
+    const std::size_t listed = std::size(buildsCategoryPictures);
+    EXPECT_EQ(listed, categories().size())
+        << "one picture per category in measures/design/category_pictures.cmake";
+    for (std::size_t row = 0; row < categories().size() && row < listed; ++row)
+        EXPECT_EQ(categories()[row].picture.art, buildsCategoryPictures[row])
+            << "row " << row + 1 << ": its picture's art stands at its place in "
+            << "measures/design/category_pictures.cmake";
 }

@@ -2,6 +2,7 @@
 #include "main_form.h"
 
 #include "category.h"
+#include "category_setup.h"
 #include "converter.h"
 #include "utf.h"
 

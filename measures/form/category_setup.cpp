@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "scheme.h"
+#include "category_setup.h"
 
 #include <algorithm>
 #include <ranges>
@@ -41,19 +41,6 @@ void hideUnusedSlots(Panel& panel, const Category& category) {
 }
 
 } // namespace
-
-bool listsSystems(const Category& category) {
-    return !category.systems.empty() && std::ranges::none_of(category.systems, [](const UnitSystem* system) {
-        return system->listText.empty();
-    });
-}
-
-int mostUnits(const Category& category) {
-    int most = 0;
-    for (const UnitSystem* system : category.systems)
-        most = std::max(most, unitCount(system));
-    return most;
-}
 
 void setUp(Panel& panel, const Category& category) {
     panel.caption = std::string(applicationTitle);
