@@ -61,7 +61,7 @@ double Converter::throughTables(double value) const { return (*target_)((*source
 void Converter::finish(double value, std::string_view decimalSeparator, Converted& out) const {
     out.value = value;
     out.result = std::isfinite(value) ? Result::Number : Result::OutOfRange;
-    out.text = formatNumber(value, decimalSeparator);
+    formatNumber(value, decimalSeparator, out.text);
 }
 
 void Converter::convert(std::string_view text, std::string_view decimalSeparator, Converted& out) const {
@@ -77,7 +77,8 @@ void Converter::convert(std::string_view text, std::string_view decimalSeparator
     const NumberReading reading = readNumberPart(text);
     out.reading = readingOf(reading);
     if (out.reading == Reading::Part) out.readPart = readCharacters(text, reading.readLength);
-    out.hint = partialReadHint(text, reading);
+    if (out.reading == Reading::Part || out.reading == Reading::Nothing)
+        out.hint = partialReadHint(text, reading);
     if (copies_) {
         // The number was read and converted, and the text itself replaces it.
         out.result = Result::Copied;

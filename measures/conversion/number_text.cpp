@@ -117,20 +117,21 @@ Prefix readPrefix(std::string_view kept) {
 } // namespace
 
 NumberReading readNumberPart(std::string_view text) {
-    // Typed input never holds white space: only a paste that does is copied.
-    std::string kept;
-    std::string_view rest = text;
-    if (std::any_of(text.begin(), text.end(), [](char c) { return isDroppedWhiteSpace(c); })) {
-        kept = withoutWhiteSpace(text);
-        rest = kept;
-    }
-    const Prefix prefix = readPrefix(rest);
-    return {prefix.value, prefix.length, rest.size()};
+    // The number never holds white space, so a text read whole as it stands
+    // has none to drop: only a text that reading stops short of is looked
+    // through, and only one that holds white space is copied without it.
+    const Prefix whole = readPrefix(text);
+    if (whole.length == text.size()) return {whole.value, whole.length, text.size()};
+    if (std::none_of(text.begin(), text.end(), isDroppedWhiteSpace))
+        return {whole.value, whole.length, text.size()};
+    const std::string kept = withoutWhiteSpace(text);
+    const Prefix prefix = readPrefix(kept);
+    return {prefix.value, prefix.length, kept.size()};
 }
 
-std::string formatNumber(double value, std::string_view decimalSeparator) {
-    if (!std::isfinite(value)) return std::string(outOfRangeText);
-    if (value == 0) return "0";
+void formatNumber(double value, std::string_view decimalSeparator, std::string& text) {
+    if (!std::isfinite(value)) return void(text.assign(outOfRangeText));
+    if (value == 0) return void(text.assign("0"));
 
     // One correct rounding to the significant digits, plain or with an
     // exponent of at least two digits as the rule says, trailing zeros gone.
@@ -138,11 +139,22 @@ std::string formatNumber(double value, std::string_view decimalSeparator) {
     char* const end =
         std::to_chars(general, general + sizeof general, value, std::chars_format::general, significantDigits)
             .ptr;
-    char* const exponent = std::find(general, end, 'e');
+    // An exponent is "e", its sign and two or three digits, at the end.
+    char* exponent = end;
+    if (end - general > 4 && end[-4] == 'e') exponent = end - 4;
+    if (end - general > 5 && end[-5] == 'e') exponent = end - 5;
     if (exponent != end) *exponent = 'E';
-    std::string text(general, end);
-    if (const std::size_t point = text.find('.'); point != std::string::npos && decimalSeparator != ".")
-        text.replace(point, 1, decimalSeparator);
+    text.clear();
+    char* const point = decimalSeparator == "." ? exponent : std::find(general, exponent, '.');
+    if (point == exponent) return void(text.append(general, end));
+    text.append(general, point);
+    text.append(decimalSeparator);
+    text.append(point + 1, end);
+}
+
+std::string formatNumber(double value, std::string_view decimalSeparator) {
+    std::string text;
+    formatNumber(value, decimalSeparator, text);
     return text;
 }
 

@@ -34,5 +34,7 @@ NumberReading readNumberPart(std::string_view text);
 // decimal exponents -4 to significantDigits - 1, otherwise d.dddE+XX; no
 // trailing zeros; -0 is "0".
 std::string formatNumber(double value, std::string_view decimalSeparator);
+// The same into `text`, reusing its storage.
+void formatNumber(double value, std::string_view decimalSeparator, std::string& text);
 
 } // namespace measures
