@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 
 namespace measures {
@@ -88,6 +89,14 @@ long long magnitudeOf(std::string_view number) {
     return magnitude + (negative ? -exponent : exponent);
 }
 
+// Sets `text` to the characters from `first` to `end`, at most 32: within
+// the storage the string has, without the general path of assign.
+void copyInto(std::string& text, const char* first, const char* end) {
+    const auto length = static_cast<std::size_t>(end - first);
+    text.resize(length);
+    std::memcpy(text.data(), first, length);
+}
+
 Prefix readPrefix(std::string_view kept) {
     if (!kept.empty() && kept[0] == '&') return readWholeNumber(kept.substr(1));
 
@@ -144,10 +153,9 @@ void formatNumber(double value, std::string_view decimalSeparator, std::string& 
     if (end - general > 4 && end[-4] == 'e') exponent = end - 4;
     if (end - general > 5 && end[-5] == 'e') exponent = end - 5;
     if (exponent != end) *exponent = 'E';
-    text.clear();
     char* const point = decimalSeparator == "." ? exponent : std::find(general, exponent, '.');
-    if (point == exponent) return void(text.append(general, end));
-    text.append(general, point);
+    if (point == exponent) return copyInto(text, general, end);
+    text.assign(general, point);
     text.append(decimalSeparator);
     text.append(point + 1, end);
 }
