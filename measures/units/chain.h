@@ -120,9 +120,10 @@ class Chain {
                 point = true;
                 continue;
             }
-            if (digits > ((std::uint64_t{1} << 53) - 9) / 10)
+            const auto digit = static_cast<std::uint64_t>(text_[at] - '0');
+            if (digits > ((std::uint64_t{1} << 53) - digit) / 10)
                 chain_detail::malformedChain("a constant has more digits than a double holds exactly");
-            digits = digits * 10 + static_cast<std::uint64_t>(text_[at] - '0');
+            digits = digits * 10 + digit;
             ++digitCount;
             fractionDigits += point ? 1 : 0;
         }

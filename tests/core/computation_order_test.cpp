@@ -30,7 +30,8 @@ struct RowText {
 };
 
 // The tables of a category's system: the one through the base unit, or the
-// one its same-system path uses. Temperature's scales have no list text.
+// one its same-system path uses. The one system of a category without lists
+// has no list text.
 struct TableText {
     int category;
     std::string_view system;

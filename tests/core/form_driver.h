@@ -21,7 +21,7 @@ struct FormDriver {
     }
 
     // Positions are list positions; slots count 1 to 8 on each side. A
-    // negative position leaves that list as it is (temperature has none).
+    // negative position leaves that list as it is (for a category without lists).
     std::string convert(int sourcePosition, int sourceSlot, int targetPosition, int targetSlot,
                         const std::string& input) {
         if (sourcePosition >= 0) form.panel.sourceList.setPosition(sourcePosition);

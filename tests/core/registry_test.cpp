@@ -33,7 +33,7 @@ TEST(Registry, NumbersCountFromOneInRowOrder) {
     for (std::size_t row = 0; row < categories().size(); ++row) {
         const Category& category = categories()[row];
         EXPECT_EQ(category.number, static_cast<int>(row) + 1)
-            << category.englishNames.name << ": its number is its place in measures/category.cpp";
+            << category.englishNames.name << ": its number is its place in measures/units/category.cpp";
         EXPECT_EQ(measures::categoryFor(category.number), &category);
     }
     const int count = static_cast<int>(categories().size());
@@ -87,7 +87,7 @@ TEST(Registry, NoShortcutTakesATextBoxKey) {
         const std::string shortcut = std::string("Ctrl+") + category.shortcutLetter;
         EXPECT_FALSE(textBoxKeys.contains(shortcut))
             << category.menuCaption << " takes " << shortcut
-            << ", which the text boxes need: give it another letter in measures/category.cpp";
+            << ", which the text boxes need: give it another letter in its file in measures/units/";
     }
 }
 
@@ -95,7 +95,7 @@ TEST(Registry, NoShortcutTakesATextBoxKey) {
 // leaves one out still compile, with an empty text or no procedure.
 TEST(Registry, EveryRowIsComplete) {
     for (const Category& category : categories()) {
-        SCOPED_TRACE("row " + std::to_string(category.number) + " of measures/category.cpp");
+        SCOPED_TRACE("row " + std::to_string(category.number) + " of the registry, measures/units/");
         for (std::string_view text :
              {category.captionSuffix, category.menuCaption, category.picture.toolTip, category.picture.art,
               category.baseUnitSymbol, category.polishNames.name, category.polishNames.baseUnit,
