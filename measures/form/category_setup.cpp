@@ -22,7 +22,7 @@ void listSystems(Panel& panel, const Category& category) {
     panel.targetList.setPosition(positionOf(category.systems, category.targetSystem));
 }
 
-// The captions that a system's Show procedures leave to Init.
+// The captions that showing a system leaves to setting the category up.
 void writeInitCaptions(Panel& panel, const Category& category) {
     for (const UnitSystem* system : category.systems)
         if (system->captionCount > 0)

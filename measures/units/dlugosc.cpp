@@ -55,7 +55,7 @@ constexpr Unit russianUnits[] = {
     {"arszyny", "arshins",                   "v / 100 * 2.539954 * 1.75 * 16", "b * 100 / 2.539954 / 1.75 / 16"},
 };
 
-// Within the English system baseValue counts feet.
+// Within the English system the path counts in feet.
 constexpr PathRow englishDirect[] = {
     {"cale",     "v / 12",             "b * 12"},
     {"stopy",    "v",                  "b"},
@@ -66,7 +66,7 @@ constexpr PathRow englishDirect[] = {
     {"furlongs", "v * 3 * 2 * 110",    "b / 6 / 110"},
 };
 
-// Within the Polish system baseValue counts "sążnie".
+// Within the Polish system the path counts in "sążnie".
 constexpr PathRow polishDirect[] = {
     {"linie",            "v / 3 / 2 / 12 / 12", "b * 3 * 2 * 12 * 12"},
     {"cale",             "v / 3 / 2 / 12",      "b * 3 * 2 * 12"},
@@ -78,7 +78,7 @@ constexpr PathRow polishDirect[] = {
     {"sznury miernicze", "v / 3 / 2 * 15 * 10", "b * 3 * 2 / 15 / 10"},
 };
 
-// Within the Russian system baseValue counts feet.
+// Within the Russian system the path counts in feet.
 constexpr PathRow russianDirect[] = {
     {"linie",   "v / 120",             "b * 120"},
     {"cale",    "v / 12",              "b * 12"},
@@ -102,7 +102,7 @@ constexpr UnitSystem Road{
 constexpr UnitSystem English{
     .listText = "angielskie", .units = englishUnits, .defaultSlot = 2, .withinSystem = englishDirect};
 constexpr UnitSystem Metric{.listText = "metryczne", .units = metricUnits, .defaultSlot = 4};
-// The Polish Show procedures write captions 1 to 7: slot 8 keeps the one Init writes.
+// Showing the Polish units writes captions 1 to 7: slot 8 keeps the one setUp writes.
 constexpr UnitSystem Polish{.listText = "polskie",
                             .units = polishUnits,
                             .defaultSlot = 5,

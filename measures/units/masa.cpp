@@ -49,7 +49,7 @@ constexpr Unit russianApothecaryUnits[] = {
     {"funty",    "apothecaries' pounds", "v * 358.33318 / 1000", "b / 358.33318 * 1000"},
 };
 
-// Within the Russian systems baseValue counts "dole" and "grany".
+// Within the Russian systems the path counts in "dole" and "grany".
 constexpr PathRow russianDirect[] = {
     {"dole",      "v",                 "b"},
     {"zołotniki", "v * 96",            "b / 96"},

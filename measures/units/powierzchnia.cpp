@@ -48,7 +48,7 @@ constexpr Unit russianUnits[] = {
 };
 // clang-format on
 
-// The Polish Show procedures write captions 1 to 7: "łany" comes from Init.
+// Showing the Polish units writes captions 1 to 7: "łany" comes from setUp.
 constexpr int polishCaptions = 7;
 
 constexpr UnitSystem English{.listText = "angielskie", .units = englishUnits, .defaultSlot = 3};

@@ -37,7 +37,7 @@ struct UnitSystem {
     // Its entry in both system lists; empty for a category without lists.
     std::string_view listText;
     std::span<const Unit> units;
-    // The slot its Show procedures select.
+    // The slot selected when a side shows the system.
     int defaultSlot;
     // With the system on both sides: the path that converts within it, row
     // for row with the units; empty when such pairs go through the base unit.
@@ -46,8 +46,9 @@ struct UnitSystem {
     // sides, shows the typed text itself. Where the system has a path of its
     // own, that path reads and converts the text first.
     std::span<const int> copiedSlots = {};
-    // How many captions the Show procedures write (slots 1 to captionCount);
-    // 0 means all units. Init writes the captions beyond it, on both sides.
+    // How many captions showing the system writes (slots 1 to captionCount);
+    // 0 means all units. Setting the category up writes the captions beyond
+    // it, on both sides.
     int captionCount = 0;
 };
 
@@ -97,7 +98,7 @@ struct Category {
     // Every unit system of the category in list order; one system without a
     // list entry for a category whose lists stay empty.
     Systems systems;
-    // The systems Init sets in the source and the target list.
+    // The systems the category is set up with in the source and the target list.
     const UnitSystem* sourceSystem;
     const UnitSystem* targetSystem;
 };

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <span>
 #include <string>
 #include <vector>
@@ -93,6 +94,9 @@ struct CategoryConversion {
     int category;
     ConversionCase conversion;
 };
+
+// Names the case in a test's description instead of dumping its bytes.
+inline void PrintTo(const CategoryConversion& row, std::ostream* out) { *out << row.conversion.name; }
 
 class ConversionTable : public testing::TestWithParam<CategoryConversion> {};
 
