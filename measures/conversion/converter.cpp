@@ -30,11 +30,16 @@ Reading readingOf(const NumberReading& reading) {
     return reading.readLength < reading.keptLength ? Reading::Part : Reading::Whole;
 }
 
-void clear(Converted& out) {
-    out.readPart.clear();
+void copy(std::string_view text, Converted& out) {
+    out.result = Result::Copied;
+    out.value = 0;
+    out.text.assign(text);
+}
+
+void noResult(Converted& out) {
+    out.result = Result::None;
     out.value = 0;
     out.text.clear();
-    out.hint.clear();
 }
 
 } // namespace
@@ -65,39 +70,33 @@ void Converter::finish(double value, std::string_view decimalSeparator, Converte
 }
 
 void Converter::convert(std::string_view text, std::string_view decimalSeparator, Converted& out) const {
-    clear(out);
+    out.readPart.clear();
+    out.hint.clear();
     out.reading = Reading::Unread;
-    out.result = Result::None;
-    if (copies_ && !readsBeforeCopying_) {
-        out.result = Result::Copied;
-        out.text.assign(text);
-        return;
-    }
-    if (!source_) return;
+    if (copies_ && !readsBeforeCopying_) return copy(text, out);
+    if (!source_) return noResult(out);
     const NumberReading reading = readNumberPart(text);
     out.reading = readingOf(reading);
     if (out.reading == Reading::Part) out.readPart = readCharacters(text, reading.readLength);
     if (out.reading == Reading::Part || out.reading == Reading::Nothing)
         out.hint = partialReadHint(text, reading);
-    if (copies_) {
-        // The number was read and converted, and the text itself replaces it.
-        out.result = Result::Copied;
-        out.text.assign(text);
-        return;
-    }
-    if (target_) finish(throughTables(reading.value), decimalSeparator, out);
+    // The number was read and converted, and the text itself replaces it.
+    if (copies_) return copy(text, out);
+    if (!target_) return noResult(out);
+    finish(throughTables(reading.value), decimalSeparator, out);
 }
 
 void Converter::convert(double value, std::string_view decimalSeparator, Converted& out) const {
-    clear(out);
-    out.result = Result::None;
+    out.readPart.clear();
+    out.hint.clear();
     out.reading = copies_ || source_ ? Reading::Whole : Reading::Unread;
     if (copies_) {
         finish(value, decimalSeparator, out);
         if (out.result == Result::Number) out.result = Result::Copied;
         return;
     }
-    if (source_ && target_) finish(throughTables(value), decimalSeparator, out);
+    if (!source_ || !target_) return noResult(out);
+    finish(throughTables(value), decimalSeparator, out);
 }
 
 Converted Converter::operator()(std::string_view text, std::string_view decimalSeparator) const {
