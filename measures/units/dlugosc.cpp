@@ -118,6 +118,7 @@ constexpr const UnitSystem* listOrder[] = {&Road, &English, &Metric, &Polish, &R
 
 } // namespace
 
+// clang-format off
 constexpr Category category{
     .number = 2,
     .captionSuffix = " - długość",
@@ -125,12 +126,13 @@ constexpr Category category{
     .shortcutLetter = 'D',
     .picture = {.toolTip = "Miary długości", .art = "length", .left = 480, .top = 30},
     .baseUnitSymbol = "m",
-    .polishNames = {.name = "Długość",                    .baseUnit = "metr"                                  },
-    .englishNames = {.name = "Length",.baseUnit = "metre"},
+    .polishNames = {.name = "Długość", .baseUnit = "metr"},
+    .englishNames = {.name = "Length", .baseUnit = "metre"},
     .scales = false,
     .systems = listOrder,
     .sourceSystem = &Polish,
     .targetSystem = &Metric,
 };
+// clang-format on
 
 } // namespace measures::dlugosc

@@ -84,6 +84,7 @@ constexpr const UnitSystem* listOrder[] = {&English, &Metric, &Polish, &Russian,
 
 // Only the two Russian systems, each on both sides, have a path of their
 // own; every other pair goes through the kilogram.
+// clang-format off
 constexpr Category category{
     .number = 1,
     .captionSuffix = " - masa",
@@ -91,12 +92,13 @@ constexpr Category category{
     .shortcutLetter = 'M',
     .picture = {.toolTip = "Miary masy", .art = "mass", .left = 0, .top = 30},
     .baseUnitSymbol = "kg",
-    .polishNames = {.name = "Masa",              .baseUnit = "kilogram"                          },
-    .englishNames = {.name = "Mass",.baseUnit = "kilogram"},
+    .polishNames = {.name = "Masa", .baseUnit = "kilogram"},
+    .englishNames = {.name = "Mass", .baseUnit = "kilogram"},
     .scales = false,
     .systems = listOrder,
     .sourceSystem = &Polish,
     .targetSystem = &Metric,
 };
+// clang-format on
 
 } // namespace measures::masa

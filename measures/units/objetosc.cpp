@@ -52,6 +52,7 @@ constexpr const UnitSystem* listOrder[] = {&English, &Metric, &Polish, &Russian}
 } // namespace
 
 // Every pair, within one system too, goes through the litre.
+// clang-format off
 constexpr Category category{
     .number = 4,
     .captionSuffix = " - objętość",
@@ -59,12 +60,13 @@ constexpr Category category{
     .shortcutLetter = 'O',
     .picture = {.toolTip = "Miary objętości", .art = "volume", .left = 1440, .top = 30},
     .baseUnitSymbol = "l",
-    .polishNames = {.name = "Objętość",                     .baseUnit = "litr"                                   },
-    .englishNames = {.name = "Volume",.baseUnit = "litre"},
+    .polishNames = {.name = "Objętość", .baseUnit = "litr"},
+    .englishNames = {.name = "Volume", .baseUnit = "litre"},
     .scales = false,
     .systems = listOrder,
     .sourceSystem = &Polish,
     .targetSystem = &Metric,
 };
+// clang-format on
 
 } // namespace measures::objetosc

@@ -62,6 +62,7 @@ constexpr const UnitSystem* listOrder[] = {&English, &Metric, &Polish, &Russian}
 } // namespace
 
 // Every pair, within one system too, goes through the square metre.
+// clang-format off
 constexpr Category category{
     .number = 3,
     .captionSuffix = " - powierzchnia",
@@ -69,12 +70,13 @@ constexpr Category category{
     .shortcutLetter = 'P',
     .picture = {.toolTip = "Miary powierzchni", .art = "area",        .left = 960, .top = 30},
     .baseUnitSymbol = "m²",
-    .polishNames = {.name = "Powierzchnia",                     .baseUnit = "metr kwadratowy"                                        },
-    .englishNames = {.name = "Area",.baseUnit = "square metre"},
+    .polishNames = {.name = "Powierzchnia", .baseUnit = "metr kwadratowy"},
+    .englishNames = {.name = "Area", .baseUnit = "square metre"},
     .scales = false,
     .systems = listOrder,
     .sourceSystem = &Polish,
     .targetSystem = &Metric,
 };
+// clang-format on
 
 } // namespace measures::powierzchnia

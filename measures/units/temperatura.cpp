@@ -27,6 +27,7 @@ constexpr const UnitSystem* allScales[] = {&Scales};
 
 } // namespace
 
+// clang-format off
 constexpr Category category{
     .number = 5,
     .captionSuffix = " - temperatura",
@@ -34,12 +35,13 @@ constexpr Category category{
     .shortcutLetter = 'T',
     .picture = {.toolTip = "Miary temperatury",    .art = "temperature",    .left = 1920, .top = 36},
     .baseUnitSymbol = "°C",
-    .polishNames = {.name = "Temperatura",                        .baseUnit = "stopień Celsjusza"                                              },
-    .englishNames = {.name = "Temperature",.baseUnit = "degree Celsius"},
+    .polishNames = {.name = "Temperatura", .baseUnit = "stopień Celsjusza"},
+    .englishNames = {.name = "Temperature", .baseUnit = "degree Celsius"},
     .scales = true,
     .systems = allScales,
     .sourceSystem = &Scales,
     .targetSystem = &Scales,
 };
+// clang-format on
 
 } // namespace measures::temperatura
