@@ -47,9 +47,7 @@ TEST(WholeNumber, ReadsOnlyWhatIsAllNumber) {
     for (const Case& c : cases) {
         const convert::WholeReading reading = convert::readWhole(c.text, c.separator);
         EXPECT_EQ(reading.kind, c.kind) << c.text;
-        if (c.kind == Kind::Number) {
-            EXPECT_EQ(reading.value, c.value) << c.text;
-        }
+        if (c.kind == Kind::Number) { EXPECT_EQ(reading.value, c.value) << c.text; }
     }
     // Beyond the range of doubles is still a number: the conversion says
     // what becomes of it.
