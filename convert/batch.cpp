@@ -26,6 +26,31 @@ constexpr std::size_t piecesPerThread = 4;
 // A UTF-8 byte order mark: kept, and no part of the first record.
 constexpr std::string_view byteOrderMark = "\xef\xbb\xbf";
 
+// The marks of text in UTF-16, which is refused whole: read as bytes, every
+// number in it would be unreadable.
+struct ForeignMark {
+    std::string_view bytes;
+    std::string_view encoding;
+};
+constexpr ForeignMark utf16Marks[] = {
+    {"\xff\xfe", "UTF-16 LE"},
+    {"\xfe\xff", "UTF-16 BE"},
+};
+
+// The input so far could still begin with one of the marks.
+bool mayBeginAMark(std::string_view data) {
+    if (data.size() < byteOrderMark.size() && byteOrderMark.starts_with(data)) return true;
+    for (const ForeignMark& mark : utf16Marks)
+        if (data.size() < mark.bytes.size() && mark.bytes.starts_with(data)) return true;
+    return false;
+}
+
+const ForeignMark* foreignMarkAt(std::string_view data) {
+    for (const ForeignMark& mark : utf16Marks)
+        if (data.starts_with(mark.bytes)) return &mark;
+    return nullptr;
+}
+
 } // namespace
 
 // Whole records, as read, and what converting them gave.
@@ -260,11 +285,19 @@ bool Batch::run(const Reader& read) {
         return true;
     };
 
-    // A byte order mark goes on before the first record, and is no part of it.
+    // A byte order mark goes on before the first record, and is no part of
+    // it; text in UTF-16 is refused before anything is written.
     bool reading = true;
-    while (reading && !atEnd && end < byteOrderMark.size() &&
-           byteOrderMark.starts_with(std::string_view(buffer.data(), end)))
+    while (reading && !atEnd && mayBeginAMark(std::string_view(buffer.data(), end)))
         reading = readMore();
+    if (const ForeignMark* mark = foreignMarkAt(std::string_view(buffer.data(), end))) {
+        refused_ = true;
+        warn_("wejście jest w kodowaniu " + std::string(mark->encoding) +
+              " (zaczyna się jego znacznikiem), a program czyta UTF-8; nic nie przeliczono. Zapisz plik "
+              "jako UTF-8: w arkuszu jako „CSV UTF-8”, w PowerShell przez Out-File -Encoding utf8, "
+              "w Linuksie przez iconv -f UTF-16 -t UTF-8");
+        return false;
+    }
     if (std::string_view(buffer.data(), end).starts_with(byteOrderMark)) {
         out_.append(byteOrderMark);
         begin = scanned = byteOrderMark.size();

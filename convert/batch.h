@@ -24,9 +24,10 @@ using Warner = std::function<void(std::string_view message)>;
 // window's calculation, every other byte as it came. Each input line gives
 // one output line; a record ends as it ended in the input (line feed,
 // carriage return and line feed, carriage return, or nothing at the very
-// end), and a byte order mark at the start is kept. A record longer than
-// the bound goes on unconverted, and so does the rest of a stream whose last
-// record opens a quote that never closes, line by line.
+// end). A byte order mark at the start is kept, and input in UTF-16 is
+// refused whole. A record longer than the bound goes on unconverted; a
+// quote that never closes is taken for a stray one, and the lines from it
+// on are records of their own.
 //
 // Records are read in pieces of many; with more than one thread each piece
 // is converted by a window of its own while the next are read, and the
@@ -46,6 +47,9 @@ class Batch {
     // record was too long or lacked the field, or when reading or writing
     // failed (said as a message, but for a reader that has gone).
     bool run(const Reader& read);
+    // The input was refused whole, before anything was written: it is
+    // UTF-16, not UTF-8.
+    bool refused() const { return refused_; }
 
     // One number given as the `ordinal`-th argument, with a line feed.
     bool convertArgument(std::string_view text, std::size_t ordinal);
@@ -72,6 +76,7 @@ class Batch {
     std::string out_;
     bool faulty_ = false;
     bool writeFailed_ = false;
+    bool refused_ = false;
 };
 
 } // namespace convert

@@ -39,7 +39,8 @@ Opcje:
 constexpr std::string_view closing = R"(
 Kod wyjścia: 0 gdy przeliczono każdy niepusty tekst, 1 gdy czegoś nie
 przeliczono (tekst nie jest liczbą, wynik poza zakresem, za długi wiersz,
-brak pola, błąd odczytu albo zapisu), 2 przy błędzie wywołania.
+brak pola, błąd odczytu albo zapisu), 2 przy błędzie wywołania i przy
+wejściu w UTF-16, odrzuconym w całości.
 
 Przykłady:
   merotron-convert polskie:funty metryczne:kilogramy 5 7.5

@@ -70,6 +70,7 @@ int run(const std::vector<std::string>& arguments) {
     bool converted = true;
     if (line.numbers.empty()) {
         converted = batch.run(convert::system::readInput);
+        if (batch.refused()) return exitUsage;
     } else {
         for (std::size_t at = 0; at < line.numbers.size(); ++at)
             converted = batch.convertArgument(line.numbers[at], at + 1) && converted;

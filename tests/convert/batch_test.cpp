@@ -315,6 +315,25 @@ TEST(Batch, AFailedWriteIsReported) {
     }
 }
 
+// Text in UTF-16, as PowerShell's ">" writes it, is refused before
+// anything is written: read as bytes, no number in it would be whole.
+TEST(Batch, RefusesUtf16) {
+    for (const std::string mark : {"\xff\xfe", "\xfe\xff"}) {
+        const std::string input = mark + std::string("5\0\r\0\n\0", 6);
+        for (const convert::BatchOptions& options :
+             {convert::BatchOptions{}, convert::BatchOptions{.field = 0}}) {
+            const StreamRun run = runStream(korce(), litry(), input, options, ".", 1);
+            EXPECT_EQ(run.output, "");
+            ASSERT_EQ(run.warnings.size(), 1u);
+            EXPECT_NE(run.warnings[0].find(mark == "\xff\xfe" ? "UTF-16 LE" : "UTF-16 BE"), std::string::npos)
+                << run.warnings[0];
+            EXPECT_FALSE(run.converted);
+        }
+    }
+    // Two bytes that only begin like a mark are text.
+    EXPECT_EQ(runStream(korce(), litry(), "\xff", {}, ".", 1).output, "\xff");
+}
+
 // Threads convert pieces of the stream side by side: the output, the
 // messages and their order are those of one thread.
 TEST(Batch, ThreadsChangeNothing) {

@@ -62,6 +62,13 @@ expect_message 1 'merotron-convert: argument 1: „2,5” nie jest w całości l
 expect_message 1 "merotron-convert: błąd zapisu wyniku: brak miejsca na urządzeniu" full korce litry 5
 expect_message 1 "merotron-convert: błąd zapisu wyniku: strumień zamknięty" closed korce litry 5
 expect_message 1 "merotron-convert: błąd zapisu wyniku: brak miejsca na urządzeniu" full --list
+# Text in UTF-16 (here as PowerShell's ">" writes it) is refused whole.
+got="$(printf '\377\3765\000\r\000\n\000' | "$program" korce litry 2>/dev/null)"
+code=$?
+if [ "$code" != 2 ] || [ -n "$got" ]; then
+    echo "UTF-16 input: exit $code, output \"$got\""
+    failed=1
+fi
 # A reader that stops early is not told.
 message="$(seq 200000 | "$program" korce litry 2>&1 | head -n 1)"
 [ "$message" = "128" ] || { echo "a closed pipe gives \"$message\""; failed=1; }
