@@ -250,7 +250,10 @@ bool Batch::convertArgument(std::string_view text, std::size_t ordinal) {
 }
 
 void Batch::addRecord(std::string_view record, std::size_t line, bool header) {
-    if (filling_->input.empty()) filling_->firstLine = line;
+    if (filling_->input.empty()) {
+        filling_->firstLine = line;
+        filling_->lineByLine = lineByLine_;
+    }
     if (header) filling_->headerLine = line;
     filling_->input.append(record);
     if (filling_->input.size() >= pieceSize) submit();
@@ -365,8 +368,15 @@ bool Batch::run(const Reader& read) {
                 converter_.fault(line, line,
                                  "cudzysłów bez pary; odtąd do końca każdy wiersz to osobny rekord");
                 report();
-                filling_->lineByLine = true;
-                addRecord(std::string_view(buffer.data() + begin, end - begin), line, headerToCome);
+                lineByLine_ = true;
+                RecordScanner lines(options_.delimiter, false);
+                for (std::string_view rest(buffer.data() + begin, end - begin); !rest.empty(); lines.next()) {
+                    std::size_t length = lines.take(rest);
+                    if (length == std::string_view::npos) length = rest.size();
+                    addRecord(rest.substr(0, length), line++, headerToCome);
+                    headerToCome = false;
+                    rest.remove_prefix(length);
+                }
             } else if (begin < end) {
                 addRecord(std::string_view(buffer.data() + begin, end - begin), line,
                           headerToCome && scanner.contentLength() > 0);

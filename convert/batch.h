@@ -77,6 +77,8 @@ class Batch {
     bool faulty_ = false;
     bool writeFailed_ = false;
     bool refused_ = false;
+    // After a quote that never closed: every line is a record of its own.
+    bool lineByLine_ = false;
 };
 
 } // namespace convert
