@@ -259,6 +259,18 @@ void Batch::addRecord(std::string_view record, std::size_t line, bool header) {
     if (filling_->input.size() >= pieceSize) submit();
 }
 
+void Batch::addLines(std::string_view text, std::size_t line, bool header) {
+    lineByLine_ = true;
+    RecordScanner lines(options_.delimiter, false);
+    for (std::string_view rest = text; !rest.empty(); lines.next()) {
+        std::size_t length = lines.take(rest);
+        if (length == std::string_view::npos) length = rest.size();
+        addRecord(rest.substr(0, length), line++, header);
+        header = false;
+        rest.remove_prefix(length);
+    }
+}
+
 bool Batch::run(const Reader& read) {
     std::vector<char> buffer(options_.bound + readChunk);
     // The record under way starts at `begin`; the scanner has taken its
@@ -368,15 +380,7 @@ bool Batch::run(const Reader& read) {
                 converter_.fault(line, line,
                                  "cudzysłów bez pary; odtąd do końca każdy wiersz to osobny rekord");
                 report();
-                lineByLine_ = true;
-                RecordScanner lines(options_.delimiter, false);
-                for (std::string_view rest(buffer.data() + begin, end - begin); !rest.empty(); lines.next()) {
-                    std::size_t length = lines.take(rest);
-                    if (length == std::string_view::npos) length = rest.size();
-                    addRecord(rest.substr(0, length), line++, headerToCome);
-                    headerToCome = false;
-                    rest.remove_prefix(length);
-                }
+                addLines(std::string_view(buffer.data() + begin, end - begin), line, headerToCome);
             } else if (begin < end) {
                 addRecord(std::string_view(buffer.data() + begin, end - begin), line,
                           headerToCome && scanner.contentLength() > 0);

@@ -64,6 +64,8 @@ class Batch {
     void writeDone(Piece& piece);
     void drain();
     void addRecord(std::string_view record, std::size_t line, bool header);
+    // Each line of `text`, the first at `line`, as a record of its own.
+    void addLines(std::string_view text, std::size_t line, bool header);
     // Passes the messages of the batch's own converter on.
     void report();
 
