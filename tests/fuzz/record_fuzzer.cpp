@@ -4,8 +4,9 @@
 // output holds as many records as a plain count of the input's records
 // (written here again, simply), each converted field holds a number written
 // by the number-to-text rule (or stays as it was), a field with no digit
-// never becomes a number unless the window's reading is asked for, and the
-// output stays within a bound of the input's size.
+// (nor a hexadecimal one after "&") never becomes a number unless the
+// window's reading is asked for, and the output stays within a bound of the
+// input's size.
 #include "batch.h"
 #include "unit_names.h"
 
@@ -25,9 +26,9 @@ constexpr char quote = '"';
 constexpr char delimiters[] = {',', ';', '\t', '|'};
 constexpr std::size_t bounds[] = {8, 32, 256, convert::recordBound};
 
-[[noreturn]] void fail(const char* what, std::size_t record, std::string_view input, std::string_view output) {
-    std::fprintf(stderr, "%s (record %zu)\ninput:  \"%.*s\"\noutput: \"%.*s\"\n", what, record,
-                 static_cast<int>(input.size()), input.data(), static_cast<int>(output.size()), output.data());
+[[noreturn]] void fail(const char* what, std::string_view input, std::string_view output) {
+    std::fprintf(stderr, "%s\ninput:  \"%.*s\"\noutput: \"%.*s\"\n", what, static_cast<int>(input.size()),
+                 input.data(), static_cast<int>(output.size()), output.data());
     std::abort();
 }
 
@@ -78,7 +79,8 @@ std::vector<Record> recordsOf(std::string_view text, bool quoting, char delimite
             lineByLine = true;
             continue;
         }
-        records.push_back({text.substr(at, contentEnd - at), text.substr(contentEnd, end - contentEnd), tooLong});
+        records.push_back(
+            {text.substr(at, contentEnd - at), text.substr(contentEnd, end - contentEnd), tooLong});
         at = end;
     }
     return records;
@@ -152,7 +154,6 @@ bool isWrittenNumber(std::string_view text, char separator) {
 }
 
 struct Check {
-    std::string_view input;
     std::string_view output;
     const std::vector<Record>& records;
     const convert::BatchOptions& options;
@@ -187,9 +188,12 @@ struct Check {
         if (text.empty()) return length;
         if (text == "poza zakresem") return options.asWindow ? length : std::string_view::npos;
         if (!isWrittenNumber(text, separator)) return std::string_view::npos;
-        // A field without a digit is no number, but as the window reads it.
-        if (!options.asWindow && field.find_first_of("0123456789") == std::string_view::npos)
-            return std::string_view::npos;
+        // A field without a digit (or a hexadecimal one after "&") is no
+        // number, but as the window reads it.
+        const bool hasDigit = field.find_first_of("0123456789") != std::string_view::npos ||
+                              (field.find('&') != std::string_view::npos &&
+                               field.find_first_of("abcdefABCDEF") != std::string_view::npos);
+        if (!options.asWindow && !hasDigit) return std::string_view::npos;
         return length;
     }
 
@@ -237,15 +241,15 @@ struct Check {
         const std::vector<Field> fields = fieldsOf(r.content, options.delimiter);
         if (fields.size() <= *options.field) return literal(at, whole) && from(index + 1, at);
         const Field& f = fields[*options.field];
-        std::string_view text = r.content.substr(f.begin, f.end - f.begin);
-        if (f.quoted) text = text.substr(1, text.size() - (f.closed ? 2 : 1));
+        // Its bytes, quotes and all: a digit anywhere may make it a number.
+        const std::string_view text = r.content.substr(f.begin, f.end - f.begin);
         if (options.append) {
             const std::string before = std::string(r.content) + options.delimiter;
             return around(index, at, before, text, r.lineEnd, false);
         }
         const std::string after = std::string(r.content.substr(f.end)) + std::string(r.lineEnd);
-        return around(index, at, r.content.substr(0, f.begin), r.content.substr(f.begin, f.end - f.begin), after,
-                      true);
+        return around(index, at, r.content.substr(0, f.begin), r.content.substr(f.begin, f.end - f.begin),
+                      after, true);
     }
 };
 
@@ -288,17 +292,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     });
 
     if (input.starts_with("\xff\xfe") || input.starts_with("\xfe\xff")) {
-        if (!output.empty() || converted || !batch.refused()) fail("UTF-16 was not refused", 0, input, output);
+        if (!output.empty() || converted || !batch.refused()) fail("UTF-16 was not refused", input, output);
         return 0;
     }
     std::string_view text = input;
     std::string_view written = output;
     if (text.starts_with(byteOrderMark)) {
-        if (!written.starts_with(byteOrderMark)) fail("the byte order mark was lost", 0, input, output);
+        if (!written.starts_with(byteOrderMark)) fail("the byte order mark was lost", input, output);
         text.remove_prefix(byteOrderMark.size());
         written.remove_prefix(byteOrderMark.size());
     }
-    const std::vector<Record> records = recordsOf(text, options.field.has_value(), options.delimiter, options.bound);
+    const std::vector<Record> records =
+        recordsOf(text, options.field.has_value(), options.delimiter, options.bound);
     std::size_t header = records.size();
     if (options.header)
         for (std::size_t index = 0; index < records.size(); ++index)
@@ -306,10 +311,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 header = index;
                 break;
             }
-    Check check{text, written, records, options, separator[0], to.caption, header, {}};
-    if (!check.from(0, 0)) fail("the output is not the input's records, converted", 0, input, output);
+    Check check{written, records, options, separator[0], to.caption, header, {}};
+    if (!check.from(0, 0)) fail("the output is not the input's records, converted", input, output);
     for (const Record& record : records)
-        if (record.passed && converted) fail("a record too long passed as converted", 0, input, output);
-    if (output.size() > 64 + 32 * input.size()) fail("the output outgrew the input", 0, input, output);
+        if (record.passed && converted) fail("a record too long passed as converted", input, output);
+    if (output.size() > 64 + 32 * input.size()) fail("the output outgrew the input", input, output);
     return 0;
 }
