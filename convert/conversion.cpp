@@ -27,4 +27,9 @@ Outcome Conversion::outcome() const {
     return {converted_.text, converted_.hint, converted_.result == measures::Result::OutOfRange};
 }
 
+Outcome Conversion::convert(double value) {
+    converter_.convert(value, decimalSeparator_, converted_);
+    return outcome();
+}
+
 } // namespace convert

@@ -106,3 +106,35 @@ awk -v s="$(printf '%s\n' "${single_cpu[@]}" | median)" -v f="$(printf '%s\n' "$
     printf "one thread %.3f s, floor %.3f s CPU\n", s, f
     printf "one thread / floor:           %.2f x          (target at most 1.3 x) %s\n", s / f, s / f <= 1.3 ? "ok" : "MISSED"
   }'
+
+# An open quote on every line (`x","`: each line's second field opens a quote
+# that the next line closes and opens again, to the end) against plain lines
+# of the same size, with --field 1: reading stays linear whatever the quotes.
+echo "== an open quote on every line against plain lines of the same size, --field 1"
+quotes="$data/open-quotes.csv"
+plain="$data/plain-fields.csv"
+[ -s "$quotes" ] || awk 'BEGIN { for (i = 0; i < 200003; i++) print "x\",\"" }' >"$quotes"
+[ -s "$plain" ] || awk 'BEGIN { for (i = 0; i < 200003; i++) print "x,y," }' >"$plain"
+fields=(build-bench/convert/merotron-convert --field 1 korce litry)
+# Every line is reported as no number: the warnings go with the output.
+quiet_seconds() {
+  local input="$1" started ended
+  shift
+  started=$(date +%s%N)
+  "$@" <"$input" >/dev/null 2>&1 || true
+  ended=$(date +%s%N)
+  echo "$(((ended - started) / 1000))"
+}
+quote_times=()
+plain_times=()
+for ((round = 0; round < rounds; round++)); do
+  quote_times+=("$(quiet_seconds "$quotes" "${fields[@]}")")
+  plain_times+=("$(quiet_seconds "$plain" "${fields[@]}")")
+done
+quote_s=$(printf '%s\n' "${quote_times[@]}" | median)
+plain_s=$(printf '%s\n' "${plain_times[@]}" | median)
+awk -v q="$quote_s" -v p="$plain_s" -v b="$(stat -c %s "$quotes")" '
+  BEGIN {
+    printf "%d bytes: open quotes %.3f s, plain lines %.3f s\n", b, q, p
+    printf "open quotes / plain lines: %.2f x  (target at most 2 x) %s\n", q / p, q / p <= 2 ? "ok" : "MISSED"
+  }'

@@ -142,6 +142,7 @@ TEST(ConversionCall, ANumberConvertsAsTheTextThatReadsAsIt) {
     const std::vector<std::pair<std::string, double>> numbers = {
         {"5",           5                                      },
         {"7.5",         7.5                                    },
+        {"12.5",        12.5                                   },
         {"-0",          -0.0                                   },
         {"1E400",       std::numeric_limits<double>::infinity()},
         {"0.000012345", 0.000012345                            }
@@ -159,7 +160,11 @@ TEST(ConversionCall, ANumberConvertsAsTheTextThatReadsAsIt) {
                     EXPECT_EQ(given.hint, "");
                     if (read.result == Result::Copied) {
                         EXPECT_TRUE(given.result == Result::Copied || given.result == Result::OutOfRange);
-                        if (given.result == Result::Copied) { EXPECT_TRUE(sameBits(given.value, number)); }
+                        // The number itself, written as the window writes results.
+                        if (given.result == Result::Copied) {
+                            EXPECT_TRUE(sameBits(given.value, number));
+                            EXPECT_EQ(given.text, measures::formatNumber(number, ","));
+                        }
                         continue;
                     }
                     EXPECT_EQ(given.result, read.result);
