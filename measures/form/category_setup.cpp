@@ -23,7 +23,7 @@ void listSystems(Panel& panel, const Category& category) {
 }
 
 // The captions that showing a system leaves to setting the category up.
-void writeInitCaptions(Panel& panel, const Category& category) {
+void writeSetUpCaptions(Panel& panel, const Category& category) {
     for (const UnitSystem* system : category.systems)
         if (system->captionCount > 0)
             for (Side side : {Side::Source, Side::Target})
@@ -45,7 +45,7 @@ void hideUnusedSlots(Panel& panel, const Category& category) {
 void setUp(Panel& panel, const Category& category) {
     panel.caption = std::string(applicationTitle);
     panel.caption += category.captionSuffix;
-    writeInitCaptions(panel, category);
+    writeSetUpCaptions(panel, category);
     if (listsSystems(category)) {
         listSystems(panel, category);
     } else {

@@ -119,3 +119,27 @@ TEST(Registry, PicturesAreTheBuildsList) {
             << "row " << row + 1 << ": its picture's art stands at its place in "
             << "measures/design/category_pictures.cmake";
 }
+
+// What the window and the conversion call read of each system: at most one
+// unit per slot, and every slot a system names (its default, its copied
+// slots, the captions it leaves to the set-up) one of its units; a path of
+// its own has a row for each unit, in the same order.
+TEST(Registry, EverySystemFitsItsSlots) {
+    for (const Category& category : categories())
+        for (const measures::UnitSystem* system : category.systems) {
+            SCOPED_TRACE(std::string(category.englishNames.name) + " \"" + std::string(system->listText) +
+                         "\"");
+            const int units = static_cast<int>(system->units.size());
+            EXPECT_GE(units, 1);
+            EXPECT_LE(units, measures::slotsPerSide);
+            EXPECT_GE(system->defaultSlot, 1);
+            EXPECT_LE(system->defaultSlot, units);
+            for (int slot : system->copiedSlots)
+                EXPECT_TRUE(slot >= 1 && slot <= units) << "copied slot " << slot;
+            EXPECT_TRUE(system->captionCount >= 0 && system->captionCount <= units);
+            if (system->withinSystem.empty()) continue;
+            ASSERT_EQ(system->withinSystem.size(), system->units.size());
+            for (std::size_t row = 0; row < system->units.size(); ++row)
+                EXPECT_EQ(system->withinSystem[row].caption, system->units[row].caption) << "row " << row + 1;
+        }
+}
