@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "bridge.h"
 
+#include "announcement.h"
 #include "design.h"
 #include "json_writer.h"
 #include "main_form.h"
@@ -87,6 +88,9 @@ void writeState(JsonWriter& json, const measures::MainForm& model, bool inputSho
     json.key("text1Revision").value(static_cast<int>(panel.Text1.revision()));
     json.key("text2").value(panel.Text2.text());
     json.key("inputHint").value(panel.calculation.inputHint);
+    // What a screen reader says once a calculation ends, as in the window.
+    json.key("announcement")
+        .value(measures::calculationAnnouncement(panel.Text2.text(), panel.calculation.inputHint));
     json.endObject();
 }
 

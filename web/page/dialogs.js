@@ -2,13 +2,31 @@
 // "O programie" with its texts and the unavailable system tool, and the exit
 // question, as modal dialogs of the page.
 import { acceleratorTarget, captionedButton, element } from './dom.js';
+import { forget } from './live-region.js';
 
 const lines = (text) => text.replaceAll('\r\n', '\n');
 
+// A modal dialog named `label`. It opens with the focus on itself: a screen
+// reader then reads all its text, once, where the focus on a button within
+// is at times taken for a move within the page left behind, and goes
+// unsaid. Enter presses its default button, as in the window's dialogs.
 function dialog(id, label, ...children) {
-  const node = element('dialog', { id, 'aria-label': label }, ...children);
+  const node = element('dialog', { id, 'aria-label': label, tabIndex: -1 }, ...children);
+  node.addEventListener('keydown', (event) => {
+    if (event.target !== node || event.key !== 'Enter') return;
+    event.preventDefault();
+    node.querySelector('button.default')?.click();
+  });
   document.body.append(node);
   return node;
+}
+
+// The live region is emptied first: once the dialog closes, the page is new
+// to a screen reader, and an old notice there would be read again.
+function openModal(node) {
+  forget();
+  node.showModal();
+  node.focus();
 }
 
 let aboutDialog;
@@ -19,9 +37,8 @@ export function showAbout(about) {
       'sysInfoMessage',
       about.sysInfoUnavailable,
       element('p', {}, about.sysInfoUnavailable),
-      captionedButton('sysInfoOK', about.ok, () => message.close()),
+      captionedButton('sysInfoOK', about.ok, () => message.close(), { className: 'default' }),
     );
-    message.setAttribute('role', 'alertdialog');
     aboutDialog = dialog(
       'frmAbout',
       about.caption,
@@ -41,15 +58,14 @@ export function showAbout(about) {
       element(
         'div',
         { className: 'buttons' },
-        captionedButton('cmdOK', about.ok, () => aboutDialog.close()),
+        captionedButton('cmdOK', about.ok, () => aboutDialog.close(), { className: 'default' }),
         // The page starts no program: the tool is always unavailable.
-        captionedButton('cmdSysInfo', about.sysInfo, () => message.showModal()),
+        captionedButton('cmdSysInfo', about.sysInfo, () => openModal(message)),
       ),
     );
   }
   // A modal dialog, once closed, gives the focus back to the control that had it.
-  aboutDialog.showModal();
-  aboutDialog.querySelector('#cmdOK').focus();
+  openModal(aboutDialog);
 }
 
 let exitDialog;
@@ -65,15 +81,20 @@ export function askExit(question, onYes) {
       element(
         'div',
         { className: 'buttons' },
-        captionedButton('exitYes', question.yes, () => {
-          exitDialog.close();
-          exitDialog.onYes();
-        }),
+        captionedButton(
+          'exitYes',
+          question.yes,
+          () => {
+            exitDialog.close();
+            exitDialog.onYes();
+          },
+          { className: 'default' },
+        ),
         captionedButton('exitNo', question.no, () => exitDialog.close()),
       ),
     );
-    exitDialog.setAttribute('role', 'alertdialog');
-    exitDialog.setAttribute('aria-describedby', 'exitQuestionText');
+    // A dialog, not an alert dialog: Orca reads an alert out whole as it
+    // appears and again as the focus enters it; the question is heard once.
     // Only an answer ends the question, as on the desktop.
     exitDialog.addEventListener('cancel', (event) => event.preventDefault());
     // T and N answer, as Alt+T and Alt+N do.
@@ -86,8 +107,7 @@ export function askExit(question, onYes) {
     });
   }
   exitDialog.onYes = onYes;
-  exitDialog.showModal();
-  exitDialog.querySelector('#exitYes').focus();
+  openModal(exitDialog);
 }
 
 // A page can close only a window that a script opened, or an installed

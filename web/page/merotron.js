@@ -5,6 +5,7 @@
 import { askExit, endProgram, showAbout } from './dialogs.js';
 import { captionedButton, element, place, plainCaption } from './dom.js';
 import { wireInputBox } from './input-box.js';
+import { announce } from './live-region.js';
 import { loadMerotron, ModuleOutOfMemory } from './loader.js';
 import { buildMenuBar } from './menus.js';
 
@@ -24,7 +25,6 @@ addEventListener('error', (event) => {
 const bridge = await loadMerotron(new URL('merotron.wasm', import.meta.url));
 const design = bridge.design();
 
-const status = document.getElementById('status');
 const controls = {};
 let inputBox;
 // The model revision of the input text that the box shows.
@@ -39,9 +39,10 @@ function decimalSeparator() {
 
 // ---- What the user does ----------------------------------------------------
 
+// The caption names the new category; nothing else would say it.
 function chooseMeasure(index) {
   bridge.chooseMeasure(index);
-  render();
+  announce(render().caption);
 }
 
 function calculate() {
@@ -49,22 +50,10 @@ function calculate() {
   showResult();
 }
 
-// Read out to screen readers by the live region; the same text again is
-// read again.
-function announce(text) {
-  if (status.textContent !== text) {
-    status.textContent = text;
-    return;
-  }
-  status.textContent = '';
-  requestAnimationFrame(() => (status.textContent = text));
-}
-
 // After a calculation: the result, read out to screen readers as well, and
 // with it what was read of the input when only part of it was.
 function showResult() {
-  const { text2, inputHint } = render();
-  announce([text2 && `${design.names.Text2}: ${text2}`, inputHint].filter(Boolean).join('. '));
+  announce(render().announcement);
 }
 
 function menuAction(item, position) {
@@ -148,16 +137,16 @@ function buildTextBox(name, properties = {}) {
 }
 
 // The input box's hint, when a calculation read only part of the input: its
-// tool tip, and its description for screen readers. The description's
-// element stays hidden, so that it is not read again as text of the page.
+// tool tip. Screen readers hear it once, with the result. It is not the
+// box's description (which the browser would make of the tool tip): a
+// screen reader reads a description out again whenever it changes under
+// the focus.
 function buildInputBox() {
-  controls.Text1Hint = element('span', { id: 'Text1Hint', hidden: true });
-  return [buildTextBox('Text1', { 'aria-describedby': 'Text1Hint' }), controls.Text1Hint];
+  return [buildTextBox('Text1', { 'aria-description': '' })];
 }
 
 function renderInputHint(hint) {
-  if (controls.Text1Hint.textContent === hint) return;
-  controls.Text1Hint.textContent = hint;
+  if ((controls.Text1.getAttribute('title') ?? '') === hint) return;
   if (hint) controls.Text1.title = hint;
   else controls.Text1.removeAttribute('title');
 }
@@ -204,10 +193,15 @@ function buildWindow() {
 
 // ---- Rendering -------------------------------------------------------------
 
+// The entries change in place: a screen reader follows the list's chosen
+// entry, and loses the list when that entry is taken away.
 function renderList(list, model) {
-  const shown = [...list.options].map((option) => option.text);
-  if (shown.length !== model.entries.length || shown.some((text, index) => text !== model.entries[index]))
-    list.replaceChildren(...model.entries.map((entry) => new Option(entry)));
+  const { options } = list;
+  model.entries.forEach((entry, index) => {
+    if (index >= options.length) list.add(new Option(entry));
+    else if (options[index].text !== entry) options[index].text = entry;
+  });
+  while (options.length > model.entries.length) options[options.length - 1].remove();
   list.selectedIndex = model.position;
 }
 

@@ -37,6 +37,13 @@ async function open(options = {}, url = server.url) {
 }
 
 const value = (page, id) => page.locator(`#${id}`).inputValue();
+// Waits until the live region says `text`, and fails if it never does. It
+// says each notice for a moment, with a no-break space at its end every
+// other time.
+const announced = (page, text) =>
+  page.waitForFunction((expected) => document.getElementById('status').textContent.trim() === expected, text, {
+    timeout: 5000,
+  });
 const sha256 = (bytes) => createHash('sha256').update(bytes).digest('hex');
 
 async function typeAndCalculate(page, keys) {
@@ -109,22 +116,22 @@ describe('the input box', () => {
     await context.close();
   });
 
-  test('a partly read input: tool tip, description and live region say what was read; an edit clears them', async () => {
+  test('a partly read input: tool tip and live region say what was read, once; an edit clears them', async () => {
     const { context, page } = await open({ locale: 'pl-PL' });
     const hint = 'Odczytano: 2 (separatorem dziesiętnym jest kropka)';
     const session = await context.newCDPSession(page);
-    // The box's tool tip, and its description as the browser hands it to screen readers.
+    // The box's tool tip, and its description as the browser hands it to
+    // screen readers: none, or Orca would read the hint again as it changes.
     const shown = async () => {
       const { root } = await session.send('DOM.getDocument');
       const { nodeId } = await session.send('DOM.querySelector', { nodeId: root.nodeId, selector: '#Text1' });
       const { nodes } = await session.send('Accessibility.getPartialAXTree', { nodeId, fetchRelatives: false });
       return [await page.locator('#Text1').getAttribute('title'), nodes[0].description?.value ?? ''];
     };
-    const announced = () => page.locator('#status').textContent();
 
     assert.equal(await typeAndCalculate(page, '2,5'), '0,811008', 'the result is the one for 2');
-    assert.deepEqual(await shown(), [hint, hint]);
-    assert.equal(await announced(), `Wynik przeliczenia: 0,811008. ${hint}`);
+    assert.deepEqual(await shown(), [hint, '']);
+    await announced(page, `Wynik przeliczenia: 0,811008. ${hint}`);
     const tree = await page.locator('#Form1').ariaSnapshot();
     assert.ok(!tree.includes(hint), `the hint is not also text of the page:\n${tree}`);
 
@@ -134,7 +141,7 @@ describe('the input box', () => {
     await page.keyboard.type('2.5');
     await page.keyboard.press('Enter');
     assert.deepEqual(await shown(), [null, ''], 'no hint when the whole input was read');
-    assert.equal(await announced(), 'Wynik przeliczenia: 1,01376');
+    await announced(page, 'Wynik przeliczenia: 1,01376');
     await context.close();
   });
 
@@ -262,6 +269,26 @@ describe('the page as assistive tools and phones see it', () => {
     await context.close();
   });
 
+  test('the live region says each notice for a moment; a dialog says its own text; a category is said', async () => {
+    const { context, page } = await open({ locale: 'pl-PL' });
+    const region = () => page.locator('#status').textContent();
+    const focused = () => page.evaluate(() => document.activeElement.id);
+    await typeAndCalculate(page, '5');
+    await announced(page, 'Wynik przeliczenia: 2,02752');
+    await page.waitForFunction(() => document.getElementById('status').textContent === '', null, { timeout: 5000 });
+    await page.keyboard.press('Enter');
+    await announced(page, 'Wynik przeliczenia: 2,02752');
+    await page.keyboard.press('F1');
+    assert.equal(await region(), '', 'a dialog finds the live region empty, and so leaves nothing old to read');
+    assert.equal(await focused(), 'frmAbout', 'the dialog takes the focus itself');
+    await page.keyboard.press('Enter');
+    assert.equal(await page.locator('#frmAbout').isVisible(), false, 'Enter presses its default button');
+    assert.equal(await focused(), 'Text1');
+    await page.keyboard.press('Control+d');
+    await announced(page, 'Merotron - długość');
+    await context.close();
+  });
+
   test('Tab walks the desktop order', async () => {
     const { context, page } = await open();
     const walk = async (key) => {
@@ -380,9 +407,6 @@ describe('the input box keeps its bound', () => {
   const notice = 'Tekst jest za długi i nie został wstawiony: to pole mieści najwyżej 32\u00a0767 znaków.';
   const mebibyte = 2 ** 20;
   const box = (page) => page.locator('#Text1').evaluate((input) => [input.value, input.selectionStart, input.selectionEnd]);
-  // The live region may be emptied first, so that the same notice is read again.
-  const announced = (page, text) =>
-    page.waitForFunction((expected) => document.getElementById('status').textContent === expected, text);
 
   test('pastes of 10 MiB and 100 MiB are refused whole; text, selection and undo stay, the tab goes on', async () => {
     const { context, page, errors } = await open({ locale: 'pl-PL', permissions: ['clipboard-read', 'clipboard-write'] });
