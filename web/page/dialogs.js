@@ -10,8 +10,13 @@ const lines = (text) => text.replaceAll('\r\n', '\n');
 // reader then reads all its text, once, where the focus on a button within
 // is at times taken for a move within the page left behind, and goes
 // unsaid. Enter presses its default button, as in the window's dialogs.
-function dialog(id, label, ...children) {
+// Escape closes it when `cancellable`.
+function dialog(id, label, cancellable, ...children) {
   const node = element('dialog', { id, 'aria-label': label, tabIndex: -1 }, ...children);
+  node.addEventListener('cancel', (event) => {
+    event.preventDefault();
+    if (cancellable) closeModal(node);
+  });
   node.addEventListener('keydown', (event) => {
     if (event.target !== node || event.key !== 'Enter') return;
     event.preventDefault();
@@ -25,8 +30,25 @@ function dialog(id, label, ...children) {
 // to a screen reader, and an old notice there would be read again.
 function openModal(node) {
   forget();
+  node.focusBefore = document.activeElement;
   node.showModal();
   node.focus();
+}
+
+let renew = () => {};
+
+// `renewal` runs whenever a modal dialog is about to close, while the page
+// is still inert and so unheard: a control it makes anew, under the same
+// id, takes the focus back in place of the one it replaced.
+export function renewBeforeClosing(renewal) {
+  renew = renewal;
+}
+
+function closeModal(node) {
+  const before = node.focusBefore;
+  renew();
+  node.close();
+  if (before && !before.isConnected && before.id) document.getElementById(before.id)?.focus();
 }
 
 let aboutDialog;
@@ -36,12 +58,14 @@ export function showAbout(about) {
     const message = dialog(
       'sysInfoMessage',
       about.sysInfoUnavailable,
+      true,
       element('p', {}, about.sysInfoUnavailable),
-      captionedButton('sysInfoOK', about.ok, () => message.close(), { className: 'default' }),
+      captionedButton('sysInfoOK', about.ok, () => closeModal(message), { className: 'default' }),
     );
     aboutDialog = dialog(
       'frmAbout',
       about.caption,
+      true,
       element('h2', { className: 'dialog-caption' }, about.caption),
       element('img', { id: 'picIcon', src: 'icons/merotron.svg', alt: '', width: 32, height: 32 }),
       element('p', { id: 'lblTitle' }, about.title),
@@ -58,7 +82,7 @@ export function showAbout(about) {
       element(
         'div',
         { className: 'buttons' },
-        captionedButton('cmdOK', about.ok, () => aboutDialog.close(), { className: 'default' }),
+        captionedButton('cmdOK', about.ok, () => closeModal(aboutDialog), { className: 'default' }),
         // The page starts no program: the tool is always unavailable.
         captionedButton('cmdSysInfo', about.sysInfo, () => openModal(message)),
       ),
@@ -76,6 +100,8 @@ export function askExit(question, onYes) {
     exitDialog = dialog(
       'exitQuestion',
       question.title,
+      // Only an answer ends the question, as on the desktop.
+      false,
       element('h2', { className: 'dialog-caption' }, question.title),
       element('p', { id: 'exitQuestionText', className: 'question' }, question.text),
       element(
@@ -85,18 +111,16 @@ export function askExit(question, onYes) {
           'exitYes',
           question.yes,
           () => {
-            exitDialog.close();
+            closeModal(exitDialog);
             exitDialog.onYes();
           },
           { className: 'default' },
         ),
-        captionedButton('exitNo', question.no, () => exitDialog.close()),
+        captionedButton('exitNo', question.no, () => closeModal(exitDialog)),
       ),
     );
     // A dialog, not an alert dialog: Orca reads an alert out whole as it
     // appears and again as the focus enters it; the question is heard once.
-    // Only an answer ends the question, as on the desktop.
-    exitDialog.addEventListener('cancel', (event) => event.preventDefault());
     // T and N answer, as Alt+T and Alt+N do.
     exitDialog.addEventListener('keydown', (event) => {
       if (event.ctrlKey || event.metaKey || event.altKey) return;

@@ -2,7 +2,7 @@
 // The page: draws MainForm's state with native controls and forwards what
 // the user does to it. Every result, filter decision, caption, visibility
 // and selection comes from the module; the page only shows and forwards.
-import { askExit, endProgram, showAbout } from './dialogs.js';
+import { askExit, endProgram, renewBeforeClosing, showAbout } from './dialogs.js';
 import { captionedButton, element, place, plainCaption } from './dom.js';
 import { wireInputBox } from './input-box.js';
 import { announce } from './live-region.js';
@@ -107,6 +107,19 @@ function buildList(side) {
   controls[name] = list;
   return place(list, design.listBox);
 }
+
+// While a modal dialog is open the browser rebuilds the page's accessible
+// tree but keeps each list's popup, still under the list it replaced: Orca
+// then takes the popup for something else and says nothing of the list's
+// changes. The lists are made anew before a dialog closes.
+renewBeforeClosing(() => {
+  const old = [controls.Combo1, controls.Combo2];
+  buildList(0);
+  buildList(1);
+  render();
+  old[0].replaceWith(controls.Combo1);
+  old[1].replaceWith(controls.Combo2);
+});
 
 // The eight slots of a side are one radio group: arrows move among the
 // visible ones, and the group is one tab stop.
