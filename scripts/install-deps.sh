@@ -15,11 +15,14 @@ packages=(
 # checks, and the accessibility tree over AT-SPI on a session bus of its own
 # (dbus-run-session comes with dbus-daemon). AT-SPI's settings service asks
 # for a session bus package: dbus-x11 is that one, or apt would choose
-# dbus-user-session, and with it systemd.
+# dbus-user-session, and with it systemd. What a blind user hears is checked
+# with Debian's screen reader, Orca, speaking through speech-dispatcher and
+# eSpeak NG, under a window manager (openbox).
 test_packages=(
   libgtest-dev googletest
   xdotool desktop-file-utils dpkg-dev lintian appstream
   at-spi2-core dbus-daemon dbus-x11 python3-gi gir1.2-atspi-2.0
+  orca speech-dispatcher speech-dispatcher-espeak-ng openbox
 )
 if [ "${1:-}" = "--tests" ]; then
   shift

@@ -144,7 +144,12 @@ class OrcaSession:
         pid_file = os.path.join(self.runtime, "speech-dispatcher", "pid", "speech-dispatcher.pid")
         try:
             with open(pid_file, encoding="ascii") as file:
-                os.kill(int(file.read().strip()), signal.SIGTERM)
+                pid = int(file.read().strip())
+            os.kill(pid, signal.SIGTERM)
+            for _ in range(50):
+                time.sleep(0.1)
+                os.kill(pid, 0)
+            os.kill(pid, signal.SIGKILL)
         except (OSError, ValueError):
             pass
         with open(self.log_path, "wb") as file:

@@ -11,6 +11,7 @@ Run inside xvfb-run and dbus-run-session:
 import json
 import os
 import re
+import shutil
 import socket
 import subprocess
 import sys
@@ -29,6 +30,7 @@ CREDITS = ["Wersja 1.0.1", "Kod: ", "kontakt@"]
 CLIPBOARD_OWNER = """
 import sys
 import gi
+gi.require_version("Gdk", "3.0")
 gi.require_version("Gtk", "3.0")
 from gi.repository import Gdk, Gtk
 clipboard = Gtk.Clipboard.get(Gdk.SELECTION_CLIPBOARD)
@@ -126,7 +128,7 @@ def check_page(session, site, results):
     # Otherwise the browser asks, in an alert, whether to translate the page.
     with open(os.path.join(profile, "Default", "Preferences"), "w", encoding="utf-8") as file:
         json.dump({"translate": {"enabled": False}}, file)
-    session.launch(["chromium", "--no-sandbox", "--force-renderer-accessibility", f"--user-data-dir={profile}",
+    session.launch([os.environ.get("MEROTRON_CHROMIUM", "chromium"), "--no-sandbox", "--force-renderer-accessibility", f"--user-data-dir={profile}",
                     "--no-first-run", "--no-default-browser-check", "--disable-gpu", "--lang=pl",
                     "--window-size=900,700", "about:blank"], quiet=True)
     if not session.wait_for_speech(lambda said: count("Chromium", said) > 0, 30):
@@ -167,7 +169,11 @@ def main():
     for ok, what in results:
         print(("ok  " if ok else "FAIL") + ": " + what)
         failures += not ok
-    print(f"Orca's debug log: {session.log_path} ({time.monotonic() - started:.0f} s)")
+    print(f"{time.monotonic() - started:.0f} s under Orca")
+    if failures or not results:
+        print(f"Orca's debug log: {session.log_path}")
+    else:
+        shutil.rmtree(folder)
     print(f"{len(results) - failures} passed, {failures} failed")
     return 1 if failures or not results else 0
 
