@@ -116,11 +116,18 @@ class OrcaSession:
         )
 
     def _start(self, command, environment=None, quiet=False, pipes=False):
-        output = subprocess.DEVNULL if quiet else None
+        # What a quiet program prints goes to a file of the session's, kept
+        # with Orca's log when the check fails.
+        output = None
+        if quiet:
+            name = f"{len(self._processes)}-{os.path.basename(command[0])}.log"
+            output = open(os.path.join(self.folder, name), "wb")
         process = subprocess.Popen(command, env=environment or self.environment,
                                    stdin=subprocess.PIPE if pipes else subprocess.DEVNULL,
                                    stdout=subprocess.PIPE if pipes else output, stderr=output,
                                    start_new_session=True)
+        if output:
+            output.close()
         self._processes.append(process)
         return process
 
@@ -203,18 +210,32 @@ class OrcaSession:
     # ---- Keys ------------------------------------------------------------------
 
     def step(self, *actions):
-        """Presses keys (xdotool's names) and types text (Typed), in order,
-        as a user does, and returns what Orca said until it fell silent."""
+        """Presses keys (xdotool's names, "ctrl+d" for a chord) and types
+        text (Typed), in order, as a user does, each once the program and
+        Orca have done with the one before (a menu that opens takes the keys
+        only once it is open); returns what Orca said until it fell silent."""
         since = self.mark()
         for action in actions:
             if isinstance(action, Typed):
-                subprocess.run(["xdotool", "type", "--delay", "150", action.text], check=True, env=self.environment)
+                self._xdotool("type", "--delay", "150", action.text)
             else:
-                subprocess.run(["xdotool", "key", action], check=True, env=self.environment)
-            time.sleep(0.4)
-        time.sleep(0.5)
+                # A chord as fingers play it: the modifiers held a moment
+                # before and after the key.
+                *modifiers, key = action.split("+")
+                for modifier in modifiers:
+                    self._xdotool("keydown", modifier)
+                    time.sleep(0.1)
+                self._xdotool("key", key)
+                for modifier in reversed(modifiers):
+                    time.sleep(0.1)
+                    self._xdotool("keyup", modifier)
+            time.sleep(0.3)
+            self.settle(quiet=1.0)
         self.settle()
         return self.said(since)
+
+    def _xdotool(self, *arguments):
+        subprocess.run(["xdotool", *arguments], check=True, env=self.environment)
 
 
 class Typed:
