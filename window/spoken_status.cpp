@@ -79,6 +79,7 @@ SpokenStatus* SpokenStatus::of(const QWidget* widget) {
 void SpokenStatus::say(const QString& text) {
     if (text.isEmpty()) return;
     lastSaid_ = text;
+    emit spoken(text);
     if (!QAccessible::isActive()) return;
     // The new name first, so that a tool's cached name of the notification
     // is dropped; then the notification appears, which is what is spoken.

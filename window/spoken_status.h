@@ -24,6 +24,10 @@ class SpokenStatus : public QWidget {
     QString lastSaid() const { return lastSaid_; }
     QObject* notification() const { return notification_; }
 
+  signals:
+    // Whenever something is said, whether or not a tool listens.
+    void spoken(const QString& text);
+
   private:
     QObject* notification_;
     QString lastSaid_;

@@ -95,4 +95,10 @@ QAccessibleInterface* systemListAccessible(const QString& className, QObject* ob
 
 } // namespace
 
-void installSystemListAccessibility() { installAccessibleFactoryOnce(systemListAccessible); }
+void installSystemListAccessibility() {
+    // On Windows the toolkit already names a combo box by its accessible name
+    // and gives its entry as the value, which Windows' screen readers read.
+#ifndef Q_OS_WIN
+    installAccessibleFactoryOnce(systemListAccessible);
+#endif
+}

@@ -7,5 +7,6 @@
 // line of read-only text. On Linux the toolkit names a combo box by its
 // entry, and Orca 43 then reads the label as its name and finds no value;
 // it reads a combo box's value from its text. The popup list, the
-// accelerator and the actions that open the list stay the toolkit's.
+// accelerator and the actions that open the list stay the toolkit's. Not on
+// Windows, where the toolkit's own interface does this already.
 void installSystemListAccessibility();
