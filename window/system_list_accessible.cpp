@@ -87,7 +87,7 @@ class SystemListAccessible : public QAccessibleWidget, public QAccessibleTextInt
     QComboBox* list() const { return static_cast<QComboBox*>(widget()); }
 };
 
-QAccessibleInterface* systemListAccessible(const QString& className, QObject* object) {
+[[maybe_unused]] QAccessibleInterface* systemListAccessible(const QString& className, QObject* object) {
     if (className == QLatin1String("QComboBox") && object && object->isWidgetType())
         return new SystemListAccessible(static_cast<QComboBox*>(object));
     return nullptr;
