@@ -15,6 +15,8 @@
 #            from its menu entry's Exec, and removed with nothing left
 #   web      then scripts/web-build.sh, and the page served from the root
 #            converting a number in Chromium
+#   speech   then the checks of what Orca says of the window and the page,
+#            which the suite and the page's tests must have, on their own
 # For each step it prints the packages, the download and the disk size that
 # the step installed, and the time it took. Every root, mount and process it
 # made is gone when it ends, whether the steps passed or not.
