@@ -109,24 +109,26 @@ describe('the input box', () => {
     await context.close();
   });
 
-  test('a partly read input: tool tip, description and live region say what was read; an edit clears them', async () => {
+  test('a partly read input: a line under the box says what was read, once aloud; an edit clears it', async () => {
     const { context, page } = await open({ locale: 'pl-PL' });
     const hint = 'Odczytano: 2 (separatorem dziesiętnym jest kropka)';
     const session = await context.newCDPSession(page);
-    // The box's tool tip, and its description as the browser hands it to screen readers.
+    // The line as the user sees it, and the box's description as the browser hands it to screen readers.
     const shown = async () => {
       const { root } = await session.send('DOM.getDocument');
       const { nodeId } = await session.send('DOM.querySelector', { nodeId: root.nodeId, selector: '#Text1' });
       const { nodes } = await session.send('Accessibility.getPartialAXTree', { nodeId, fetchRelatives: false });
-      return [await page.locator('#Text1').getAttribute('title'), nodes[0].description?.value ?? ''];
+      const line = page.locator('#Text1Hint');
+      return [(await line.isVisible()) ? await line.textContent() : null, nodes[0].description?.value ?? ''];
     };
     const announced = () => page.locator('#status').textContent();
 
     assert.equal(await typeAndCalculate(page, '2,5'), '0,811008', 'the result is the one for 2');
     assert.deepEqual(await shown(), [hint, hint]);
     assert.equal(await announced(), `Wynik przeliczenia: 0,811008. ${hint}`);
-    const tree = await page.locator('#Form1').ariaSnapshot();
-    assert.ok(!tree.includes(hint), `the hint is not also text of the page:\n${tree}`);
+    // Said once, with the result: the line itself is no live region.
+    const line = await page.locator('#Text1Hint').evaluate((node) => [node.getAttribute('role'), node.closest('[aria-live]')]);
+    assert.deepEqual(line, [null, null]);
 
     await page.keyboard.press('Backspace');
     assert.deepEqual(await shown(), [null, ''], 'an edit clears the hint');
@@ -198,6 +200,33 @@ describe('menus and dialogs', () => {
     await context.close();
   });
 
+  test('the temperature has its two lists, empty and unavailable; the focus moves on from them', async () => {
+    const { context, page } = await open({ locale: 'pl-PL' });
+    const lists = () =>
+      page.locator('#Combo1, #Combo2').evaluateAll((nodes) => nodes.map((list) => [list.options.length, list.disabled]));
+    assert.equal(await page.evaluate(() => document.activeElement.id), 'Combo1');
+    await page.keyboard.press('Control+t');
+    assert.deepEqual(await lists(), [
+      [0, true],
+      [0, true],
+    ]);
+    const tree = await page.locator('#Form1').ariaSnapshot();
+    for (const line of ['combobox "System jednostek źródłowych" [disabled]', 'combobox "System jednostek docelowych" [disabled]'])
+      assert.ok(tree.includes(line), `${line} in\n${tree}`);
+    const selectedSlot = await page.locator('#Frame1 input[type=radio]:checked').getAttribute('id');
+    assert.equal(await page.evaluate(() => document.activeElement.id), selectedSlot, 'the next control in Tab order');
+    assert.notEqual(await typeAndCalculate(page, '100'), '', 'still calculates');
+    await page.keyboard.press('Control+m');
+    assert.deepEqual(
+      (await lists()).map(([entries, disabled]) => [entries > 0, disabled]),
+      [
+        [true, false],
+        [true, false],
+      ],
+    );
+    await context.close();
+  });
+
   test('"O programie" shows the texts; the system tool is unavailable; shortcuts wait', async () => {
     const { context, page } = await open();
     await page.keyboard.press('F1');
@@ -262,26 +291,31 @@ describe('the page as assistive tools and phones see it', () => {
     await context.close();
   });
 
-  test('Tab walks the desktop order', async () => {
-    const { context, page } = await open();
-    const walk = async (key) => {
-      const order = [];
-      for (let i = 0; i < 7; ++i) {
-        order.push(await page.evaluate(() => document.activeElement.id));
-        if (i < 6) await page.keyboard.press(key);
-      }
-      return order;
-    };
-    const desktopOrder = ['Combo1', 'Option3', 'Text1', 'Text2', 'Combo2', 'Option12', 'Command1'];
-    assert.deepEqual(await walk('Tab'), desktopOrder);
-    assert.deepEqual(await walk('Shift+Tab'), [...desktopOrder].reverse());
-    // The arrow keys move the selection among the side's visible slots.
-    await page.focus('#Option12');
-    await page.keyboard.press('ArrowDown');
-    assert.equal(await page.evaluate(() => document.activeElement.id), 'Option13');
-    assert.equal(await page.locator('#Option13').isChecked(), true);
-    await context.close();
-  });
+  // On a phone as on the desktop, where the controls stand otherwise.
+  for (const viewport of [
+    { width: 800, height: 600 },
+    { width: 360, height: 740 },
+  ])
+    test(`Tab walks the desktop order at ${viewport.width} px`, async () => {
+      const { context, page } = await open({ viewport });
+      const walk = async (key) => {
+        const order = [];
+        for (let i = 0; i < 7; ++i) {
+          order.push(await page.evaluate(() => document.activeElement.id));
+          if (i < 6) await page.keyboard.press(key);
+        }
+        return order;
+      };
+      const desktopOrder = ['Combo1', 'Option3', 'Text1', 'Text2', 'Combo2', 'Option12', 'Command1'];
+      assert.deepEqual(await walk('Tab'), desktopOrder);
+      assert.deepEqual(await walk('Shift+Tab'), [...desktopOrder].reverse());
+      // The arrow keys move the selection among the side's visible slots.
+      await page.focus('#Option12');
+      await page.keyboard.press('ArrowDown');
+      assert.equal(await page.evaluate(() => document.activeElement.id), 'Option13');
+      assert.equal(await page.locator('#Option13').isChecked(), true);
+      await context.close();
+    });
 
   // The captions that do not fit their control, in every system of every category.
   async function clippedCaptions(page) {
@@ -374,6 +408,60 @@ describe('the page as assistive tools and phones see it', () => {
     assert.equal(await value(page, 'Text2'), '2,56');
     await context.close();
   });
+
+  // The page asks a phone to make room for its keyboard by resizing the
+  // viewport (interactive-widget=resizes-content): a 300 px keyboard on a
+  // 740 px screen leaves a viewport of 440 px.
+  test('with the on-screen keyboard open, the input, the hint, the result and the button stay in sight', async () => {
+    const { context, page } = await open({
+      locale: 'pl-PL',
+      viewport: { width: 360, height: 740 },
+      isMobile: true,
+      hasTouch: true,
+      deviceScaleFactor: 2,
+    });
+    const viewport = await page.locator('meta[name="viewport"]').getAttribute('content');
+    assert.match(viewport, /interactive-widget=resizes-content/);
+    await page.tap('#Text1');
+    await page.setViewportSize({ width: 360, height: 440 });
+    const inSight = () =>
+      page.evaluate(() =>
+        ['Text1', 'Text1Hint', 'Text2', 'Command1'].map((id) => {
+          const node = document.getElementById(id);
+          const { top, bottom, left, right } = node.getBoundingClientRect();
+          const seen = node.checkVisibility() && top >= 0 && bottom <= innerHeight && left >= 0 && right <= innerWidth;
+          return `${id} ${seen ? 'in sight' : `not in sight (${Math.round(top)}-${Math.round(bottom)})`}`;
+        }),
+      );
+    await page.keyboard.type('2,5');
+    await page.keyboard.press('Enter');
+    assert.equal(await value(page, 'Text2'), '0,811008', 'Enter on the keyboard calculates');
+    assert.equal(await page.locator('#Text1Hint').textContent(), 'Odczytano: 2 (separatorem dziesiętnym jest kropka)');
+    assert.deepEqual(await inSight(), ['Text1 in sight', 'Text1Hint in sight', 'Text2 in sight', 'Command1 in sight']);
+    await page.keyboard.press('Control+A');
+    await page.keyboard.type('2.5');
+    await page.tap('#Command1');
+    assert.equal(await value(page, 'Text2'), '1,01376');
+    assert.deepEqual(await inSight(), [
+      'Text1 in sight',
+      'Text1Hint not in sight (0-0)',
+      'Text2 in sight',
+      'Command1 in sight',
+    ]);
+    await context.close();
+  });
+
+  test('on a wide screen the window stands in the middle, below the top', async () => {
+    const { context, page } = await open({ viewport: { width: 1280, height: 800 } });
+    const { left, right, top } = await page.locator('#Form1').boundingBox().then((box) => ({
+      left: box.x,
+      right: 1280 - box.x - box.width,
+      top: box.y,
+    }));
+    assert.ok(Math.abs(left - right) <= 1, `as far from the left (${left} px) as from the right (${right} px)`);
+    assert.ok(top >= 32, `${top} px below the top`);
+    await context.close();
+  });
 });
 
 describe('the input box keeps its bound', () => {
@@ -422,7 +510,71 @@ describe('the input box keeps its bound', () => {
     const session = await context.newCDPSession(page);
     await session.send('Input.insertText', { text: '5'.repeat(10 * mebibyte) });
     assert.deepEqual(await box(page), ['4'.repeat(32767), 0, 32767], 'an inserted text beyond the bound');
-    assert.equal(await page.locator('#Text1').getAttribute('maxlength'), '32767');
+    assert.deepEqual(errors, []);
+    await context.close();
+  });
+
+  // A drop from another program, as the browser hands it over.
+  async function drop(page, text) {
+    const session = await page.context().newCDPSession(page);
+    const { x, y, width, height } = await page.locator('#Text1').boundingBox();
+    const data = { items: [{ mimeType: 'text/plain', data: text }], dragOperationsMask: 1 };
+    for (const type of ['dragEnter', 'dragOver', 'drop'])
+      await session.send('Input.dispatchDragEvent', { type, x: x + width - 4, y: y + height / 2, data });
+    await session.detach();
+  }
+
+  test('a refused drop changes neither the text nor the caret nor the selection', async () => {
+    const { context, page, errors } = await open({ locale: 'pl-PL' });
+    const cases = [
+      { name: 'onto a selection', text: '125', selection: [1, 2], dropped: 40000 },
+      { name: 'into a full box', text: '7'.repeat(32767), selection: [3, 3], dropped: 1 },
+    ];
+    for (const { name, text, selection, dropped } of cases) {
+      await page.locator('#Text1').evaluate((input, [value, start, end]) => {
+        input.value = value;
+        input.dispatchEvent(new Event('input', { bubbles: true }));
+        input.setSelectionRange(start, end);
+      }, [text, ...selection]);
+      await page.evaluate(() => (document.getElementById('status').textContent = ''));
+      await drop(page, '9'.repeat(dropped));
+      assert.deepEqual(await box(page), [text, ...selection], name);
+      await announced(page, notice);
+    }
+    await page.keyboard.press('Enter');
+    assert.notEqual(await value(page, 'Text2'), '', 'the model has what the box shows');
+    assert.deepEqual(errors, []);
+    await context.close();
+  });
+
+  // The way browser extensions and some assistive tools put text in, with no
+  // beforeinput event.
+  const insertByCommand = (page, text) =>
+    page.evaluate((inserted) => document.execCommand('insertText', false, inserted), text);
+
+  test('text put in by execCommand goes through the key filter and is refused whole at the bound', async () => {
+    const { context, page, errors } = await open({ locale: 'pl-PL' });
+    await page.click('#Text1');
+    await page.keyboard.type('12');
+    await insertByCommand(page, '3e-4');
+    assert.deepEqual(await box(page), ['1234', 4, 4], 'the small e and the minus are filtered out, as typed');
+    await page.keyboard.press('Enter');
+    assert.equal(await value(page, 'Text2'), '500,391936', 'the model has what the box shows');
+
+    for (const [name, length, inserted] of [
+      ['a full box', 32767, '5'],
+      ['room for one of three', 32766, '555'],
+    ]) {
+      await page.locator('#Text1').evaluate((input, size) => {
+        input.value = '4'.repeat(size);
+        input.dispatchEvent(new Event('input', { bubbles: true }));
+        input.setSelectionRange(size, size);
+      }, length);
+      await page.evaluate(() => (document.getElementById('status').textContent = ''));
+      await insertByCommand(page, inserted);
+      assert.deepEqual(await box(page), ['4'.repeat(length), length, length], name);
+      await announced(page, notice);
+    }
     assert.deepEqual(errors, []);
     await context.close();
   });
