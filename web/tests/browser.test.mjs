@@ -644,7 +644,7 @@ const kept = (page) =>
 
 // A new build published into `folder`: each file changed, its digest in the
 // service worker with it, and so a new version.
-async function publishNewVersion(folder, changes) {
+async function publishNewVersion(folder, changes, version = 'next') {
   let worker = await readFile(join(folder, 'sw.js'), 'utf8');
   for (const [file, change] of Object.entries(changes)) {
     const path = join(folder, file);
@@ -653,7 +653,7 @@ async function publishNewVersion(folder, changes) {
     await writeFile(path, after);
     worker = worker.replace(sha256(before), sha256(after));
   }
-  await writeFile(join(folder, 'sw.js'), worker.replace(/const version = '[^']*'/, "const version = 'next'"));
+  await writeFile(join(folder, 'sw.js'), worker.replace(/const version = '[^']*'/, `const version = '${version}'`));
 }
 
 describe('installed and offline', () => {
@@ -670,7 +670,7 @@ describe('installed and offline', () => {
     await context.close();
   });
 
-  test('an open page keeps its version while a new one is published; a reload of its last tab takes the new one whole', async () => {
+  test('an open page keeps its version while a new one is published; the first reload of its last tab takes the new one whole', async () => {
     const folder = await mkdtemp(join(tmpdir(), 'merotron-site-'));
     await cp(site, folder, { recursive: true });
     const copy = await serve(folder);
@@ -724,6 +724,15 @@ describe('installed and offline', () => {
       assert.equal(await text(page, 'icons/merotron.svg'), `${oldIcon}\n<!-- build 2 -->\n`);
       await kept(page);
       assert.deepEqual(await page.evaluate(() => caches.keys()), ['merotron-next'], `${oldCache} removed`);
+
+      // A build published while the tab is open, and nothing told of it:
+      // the one reload finds it, and shows it.
+      await publishNewVersion(folder, { 'merotron.css': '\n:root { --build: 3; }\n' }, 'third');
+      await page.reload();
+      await page.waitForSelector('html[data-ready="true"]');
+      assert.equal(await build(page), '3', 'the first reload shows the newest build');
+      await kept(page);
+      assert.deepEqual(await page.evaluate(() => caches.keys()), ['merotron-third']);
       await context.close();
     } finally {
       await copy.close();
