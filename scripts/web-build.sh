@@ -2,8 +2,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the page into build-web/site and runs its tests: the core's tests
 # under node's WASI, the bridge's under node, and the page's in the system's
-# Chromium. Installs what is missing from Debian's packages, and the browser
-# tests' one npm package from web/package-lock.json.
+# Chromium, with axe-core's accessibility audit. Installs what is missing
+# from Debian's packages, and the browser tests' two npm packages (the
+# browser's driver and the audit) from web/package-lock.json.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 

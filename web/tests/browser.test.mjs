@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The published folder in the system's Chromium, as a user meets it: real
 // keys and clicks, two languages, a paste, a phone keyboard's composition,
-// the screen reader's tree, a phone's width, and a visit with no network.
+// the screen reader's tree, a phone's width, a visit with no network, and an
+// accessibility audit of every state.
 import assert from 'node:assert/strict';
 import { createHash } from 'node:crypto';
-import { cp, mkdtemp, readFile, rm, writeFile } from 'node:fs/promises';
+import { copyFile, cp, mkdtemp, readFile, rm, writeFile } from 'node:fs/promises';
+import { createRequire } from 'node:module';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
@@ -577,6 +579,89 @@ describe('the input box keeps its bound', () => {
     }
     assert.deepEqual(errors, []);
     await context.close();
+  });
+});
+
+// axe-core's audit, run by the page itself: the published folder with the
+// audit's script beside it, loaded as the page's own scripts are, under its
+// security policy.
+describe('the accessibility audit', () => {
+  const auditScript = createRequire(import.meta.url).resolve('axe-core/axe.min.js');
+
+  test('axe-core finds no violation in any state that the tests reach', async () => {
+    const folder = await mkdtemp(join(tmpdir(), 'merotron-site-'));
+    await cp(site, folder, { recursive: true });
+    await copyFile(auditScript, join(folder, 'axe.min.js'));
+    const copy = await serve(folder);
+    try {
+      const found = [];
+      const context = await browser.newContext({
+        locale: 'pl-PL',
+        viewport: { width: 800, height: 600 },
+        permissions: ['clipboard-read', 'clipboard-write'],
+      });
+      await context.addInitScript(() => {
+        window.violations = [];
+        document.addEventListener('securitypolicyviolation', (event) => window.violations.push(event.effectiveDirective));
+      });
+      const load = async (page) => {
+        await page.goto(copy.url);
+        await page.waitForSelector('html[data-ready="true"]');
+        await page.addScriptTag({ url: 'axe.min.js' });
+      };
+      const audit = async (page, state) => {
+        const violations = await page.evaluate(async () => (await axe.run(document, { resultTypes: ['violations'] })).violations);
+        for (const { id, impact, nodes } of violations)
+          found.push(`${state}: ${id} (${impact}) at ${nodes.map((node) => node.target.join(' ')).join(', ')}`);
+      };
+      const page = await context.newPage();
+      await load(page);
+      await audit(page, 'start');
+      const measures = await page.locator('button.picture').count();
+      for (let measure = measures; measure >= 1; --measure) {
+        await page.click(`#Image${measure}`);
+        await audit(page, `category ${measure}`);
+      }
+      assert.equal(await typeAndCalculate(page, '5'), '2,02752');
+      await audit(page, 'a result');
+      await page.keyboard.press('Control+A');
+      await page.keyboard.type('2,5');
+      await page.keyboard.press('Enter');
+      await audit(page, 'a partial read');
+      await page.evaluate(() => navigator.clipboard.writeText('9'.repeat(40000)));
+      await page.keyboard.press('Control+V');
+      await page.waitForFunction(() => document.getElementById('status').textContent.startsWith('Tekst jest za długi'));
+      await audit(page, 'a refused paste');
+      for (const menu of ['mnuPlik', 'mnuMiara', 'mnuPomoc']) {
+        await page.click(`#${menu}`);
+        await audit(page, `the menu ${menu}`);
+        await page.keyboard.press('Escape');
+      }
+      await page.keyboard.press('F1');
+      await page.locator('#frmAbout').waitFor();
+      await audit(page, 'About');
+      await page.click('#cmdSysInfo');
+      await audit(page, 'the unavailable system tool');
+      await page.click('#sysInfoOK');
+      await page.click('#cmdOK');
+      await page.click('#mnuPlik');
+      await page.click('#mnuPlikWyj');
+      await audit(page, 'the exit question');
+      await page.click('#exitNo');
+
+      await page.setViewportSize({ width: 360, height: 740 });
+      await load(page);
+      await audit(page, 'start at phone width');
+      await typeAndCalculate(page, '2,5');
+      await audit(page, 'a partial read at phone width');
+
+      assert.deepEqual(found, []);
+      assert.deepEqual(await page.evaluate(() => window.violations), [], 'the audit runs under the page\'s policy');
+      await context.close();
+    } finally {
+      await copy.close();
+      await rm(folder, { recursive: true, force: true });
+    }
   });
 });
 
