@@ -81,8 +81,8 @@ export function wireInputBox(box, bridge, input, on) {
   });
 
   // A drop that would not fit is refused before the browser moves the caret
-  // to the drop point: text, caret, selection and focus stay. A move within
-  // the box takes its text away first.
+  // to the drop point: text, caret and selection stay, and the notice shows
+  // at the box. A move within the box takes its text away first.
   let draggedFromBox = false;
   box.addEventListener('dragstart', () => (draggedFromBox = true));
   box.addEventListener('dragend', () => (draggedFromBox = false));
@@ -139,10 +139,9 @@ export function wireInputBox(box, bridge, input, on) {
 
   // A composition (phone keyboards, input methods) cannot be cancelled while
   // it runs: when it ends, the box returns to what it held before and only
-  // what the key filter lets through is inserted.
-  // While it runs, the box's maxLength holds its steps to the bound; at
-  // other times the box has none, since the browser would cut an
-  // execCommand's text to it without a word.
+  // what the key filter lets through is inserted. While it runs, the box's
+  // maxLength holds its steps to the bound; at other times the box has none,
+  // since the browser would cut an execCommand's text to it without a word.
   let before = null;
   box.addEventListener('compositionstart', () => {
     before = { value: box.value, start: box.selectionStart, end: box.selectionEnd };
