@@ -411,9 +411,9 @@ describe('the page as assistive tools and phones see it', () => {
     await context.close();
   });
 
-  // The page asks a phone to make room for its keyboard by resizing the
-  // viewport (interactive-widget=resizes-content): a 300 px keyboard on a
-  // 740 px screen leaves a viewport of 440 px.
+  // A 300 px on-screen keyboard on a 360×740 screen: a phone's browser either
+  // lays it over the page, which then shows its top 440 px with the input
+  // box focused there, or makes the viewport 440 px high.
   test('with the on-screen keyboard open, the input, the hint, the result and the button stay in sight', async () => {
     const { context, page } = await open({
       locale: 'pl-PL',
@@ -422,29 +422,33 @@ describe('the page as assistive tools and phones see it', () => {
       hasTouch: true,
       deviceScaleFactor: 2,
     });
-    const viewport = await page.locator('meta[name="viewport"]').getAttribute('content');
-    assert.match(viewport, /interactive-widget=resizes-content/);
-    await page.tap('#Text1');
-    await page.setViewportSize({ width: 360, height: 440 });
-    const inSight = () =>
-      page.evaluate(() =>
-        ['Text1', 'Text1Hint', 'Text2', 'Command1'].map((id) => {
-          const node = document.getElementById(id);
-          const { top, bottom, left, right } = node.getBoundingClientRect();
-          const seen = node.checkVisibility() && top >= 0 && bottom <= innerHeight && left >= 0 && right <= innerWidth;
-          return `${id} ${seen ? 'in sight' : `not in sight (${Math.round(top)}-${Math.round(bottom)})`}`;
-        }),
+    const inSight = (visibleHeight) =>
+      page.evaluate(
+        (height) =>
+          ['Text1', 'Text1Hint', 'Text2', 'Command1'].map((id) => {
+            const node = document.getElementById(id);
+            const { top, bottom, left, right } = node.getBoundingClientRect();
+            const seen = node.checkVisibility() && top >= 0 && bottom <= height && left >= 0 && right <= innerWidth;
+            return `${id} ${seen ? 'in sight' : `not in sight (${Math.round(top)}-${Math.round(bottom)})`}`;
+          }),
+        visibleHeight,
       );
+    const allInSight = ['Text1 in sight', 'Text1Hint in sight', 'Text2 in sight', 'Command1 in sight'];
+    await page.tap('#Image2');
+    await page.tap('#Text1');
     await page.keyboard.type('2,5');
     await page.keyboard.press('Enter');
-    assert.equal(await value(page, 'Text2'), '0,811008', 'Enter on the keyboard calculates');
+    assert.equal(await value(page, 'Text2'), '3,456', 'Enter on the keyboard calculates');
     assert.equal(await page.locator('#Text1Hint').textContent(), 'Odczytano: 2 (separatorem dziesiętnym jest kropka)');
-    assert.deepEqual(await inSight(), ['Text1 in sight', 'Text1Hint in sight', 'Text2 in sight', 'Command1 in sight']);
+    assert.deepEqual(await inSight(740 - 300), allInSight, 'the keyboard over the page');
+    await page.setViewportSize({ width: 360, height: 440 });
+    assert.deepEqual(await inSight(440), allInSight, 'the viewport made shorter');
+
     await page.keyboard.press('Control+A');
     await page.keyboard.type('2.5');
     await page.tap('#Command1');
-    assert.equal(await value(page, 'Text2'), '1,01376');
-    assert.deepEqual(await inSight(), [
+    assert.equal(await value(page, 'Text2'), '4,32');
+    assert.deepEqual(await inSight(440), [
       'Text1 in sight',
       'Text1Hint not in sight (0-0)',
       'Text2 in sight',
