@@ -8,10 +8,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-scripts/install-deps.sh --tests clang-22 lld-22 llvm-22 libc++-22-dev-wasm32 libc++abi-22-dev-wasm32 \
-  libclang-rt-22-dev-wasm32 wasi-libc esbuild chromium
-command -v node >/dev/null || scripts/install-deps.sh nodejs
-command -v npm >/dev/null || scripts/install-deps.sh npm
+scripts/install-deps.sh --web
+command -v node >/dev/null || scripts/install-deps.sh --web nodejs
+command -v npm >/dev/null || scripts/install-deps.sh --web npm
 
 # The lockfile names each package by version and digest only: npm fetches
 # from whatever registry this machine is set up for.

@@ -732,16 +732,19 @@ const kept = (page) =>
   });
 
 // A new build published into `folder`: each file changed, its digest in the
-// service worker with it, and so a new version.
+// service worker and in site.json with it, and so a new version.
 async function publishNewVersion(folder, changes, version = 'next') {
   let worker = await readFile(join(folder, 'sw.js'), 'utf8');
+  let manifest = await readFile(join(folder, 'site.json'), 'utf8');
   for (const [file, change] of Object.entries(changes)) {
     const path = join(folder, file);
     const before = await readFile(path);
     const after = Buffer.concat([before, Buffer.from(change)]);
     await writeFile(path, after);
     worker = worker.replace(sha256(before), sha256(after));
+    manifest = manifest.replace(sha256(before), sha256(after));
   }
+  await writeFile(join(folder, 'site.json'), manifest.replace(/"version": "[^"]*"/, `"version": "${version}"`));
   await writeFile(join(folder, 'sw.js'), worker.replace(/const version = '[^']*'/, `const version = '${version}'`));
 }
 
@@ -820,8 +823,8 @@ describe('installed and offline', () => {
       await page.reload();
       await page.waitForSelector('html[data-ready="true"]');
       assert.equal(await build(page), '3', 'the first reload shows the newest build');
-      await kept(page);
-      assert.deepEqual(await page.evaluate(() => caches.keys()), ['merotron-third']);
+      // Its worker takes over once the browser has it, and the older cache goes.
+      await page.waitForFunction(async () => (await caches.keys()).join() === 'merotron-third');
       await context.close();
     } finally {
       await copy.close();
@@ -851,15 +854,23 @@ describe('installed and offline', () => {
         `first visit: ${copy.requests.length} requests, ${paths.length} of them with a body,` +
           ` ${bytes} bytes of bodies (gzip where the host gzips)`,
       );
+      // Chromium does not always report a request's sizes: those that do not
+      // come within a second are left out of the sum.
+      const unreported = new Promise((resolve) => setTimeout(() => resolve(null), 1000));
       const seen = await Promise.all(
         finished.map(async (request) => {
-          const { responseBodySize, responseHeadersSize } = await request.sizes();
-          return { worker: request.serviceWorker() !== null, bytes: responseBodySize + responseHeadersSize };
+          const sizes = await Promise.race([request.sizes(), unreported]);
+          const bytes = sizes ? sizes.responseBodySize + sizes.responseHeadersSize : 0;
+          return { worker: request.serviceWorker() !== null, bytes, reported: sizes !== null };
         }),
       );
       const workers = seen.filter((entry) => entry.worker).length;
       const seenBytes = seen.reduce((sum, entry) => sum + entry.bytes, 0);
-      console.log(`as the browser saw it: ${seen.length} requests, ${workers} of them the service worker's, ${seenBytes} bytes`);
+      const left = seen.filter((entry) => !entry.reported).length;
+      console.log(
+        `as the browser saw it: ${seen.length} requests, ${workers} of them the service worker's, ${seenBytes} bytes` +
+          (left ? ` (${left} of them with no sizes reported)` : ''),
+      );
       assert.ok(bytes <= 150_000, `${bytes} bytes`);
       await context.close();
     } finally {
