@@ -3,6 +3,8 @@
 
 #include "number_text.h"
 
+#include <charconv>
+#include <cmath>
 #include <stdexcept>
 
 namespace convert {
@@ -33,6 +35,20 @@ Outcome Conversion::convert(std::string_view text) {
     // The copy path may show a text that reads like the message itself.
     const bool outOfRange = result == measures::outOfRangeText && panel.Text1.text() != result;
     return {result, panel.calculation.inputHint, outOfRange};
+}
+
+} // namespace convert
+
+namespace convert {
+
+// Typed as its shortest text, which the window reads back as the same
+// double. Kept apart so that it can become the core's own conversion of a
+// double once the core offers one.
+Outcome Conversion::convert(double value) {
+    if (!std::isfinite(value)) return {measures::outOfRangeText, {}, true};
+    char text[32];
+    const char* const end = std::to_chars(text, text + sizeof text, value).ptr;
+    return convert(std::string_view(text, static_cast<std::size_t>(end - text)));
 }
 
 } // namespace convert

@@ -33,6 +33,9 @@ class Conversion {
 
     // Valid until the next call.
     Outcome convert(std::string_view text);
+    // A number the command line has read itself: the window's result for
+    // it, out of range when it is not finite.
+    Outcome convert(double value);
 
   private:
     measures::MainForm form_;

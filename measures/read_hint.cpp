@@ -43,6 +43,13 @@ std::string_view reasonFor(std::string_view unread) {
 
 } // namespace
 
+std::string readCharacters(std::string_view input, std::size_t readLength) {
+    std::string read;
+    for (std::size_t at = 0; at < input.size() && read.size() < readLength; ++at)
+        if (droppedWhiteSpace.find(input[at]) == std::string_view::npos) read += input[at];
+    return read;
+}
+
 std::string partialReadHint(std::string_view input, const NumberReading& reading) {
     if (reading.readLength >= reading.keptLength) return {};
     const Split split = splitAtReading(input, reading.readLength);

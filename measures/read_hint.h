@@ -14,4 +14,8 @@ namespace measures {
 // box held nothing but white space.
 std::string partialReadHint(std::string_view input, const NumberReading& reading);
 
+// The first `readLength` characters of `input` that are not white space:
+// the number as the rule read it.
+std::string readCharacters(std::string_view input, std::size_t readLength);
+
 } // namespace measures

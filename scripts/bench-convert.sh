@@ -85,3 +85,35 @@ awk -v u="$units_s" -v c="$million_convert" -v f="$million_floor" '
     printf "merotron-convert / GNU units: %.1f x faster  (target at least 30 x) %s\n", u / c, verdict(u / c >= 30)
     printf "merotron-convert / floor:     %.2f x          (target at most 1.5 x) %s\n", c / f, verdict(c / f <= 1.5)
   }'
+
+# An open quote on every line (`x","`: each line's second field opens a quote
+# that the next line closes and opens again, to the end) against plain lines
+# of the same size, with --field 1: reading stays linear whatever the quotes.
+echo "== an open quote on every line against plain lines of the same size, --field 1"
+quotes="$data/open-quotes.csv"
+plain="$data/plain-fields.csv"
+[ -s "$quotes" ] || awk 'BEGIN { for (i = 0; i < 200003; i++) print "x\",\"" }' >"$quotes"
+[ -s "$plain" ] || awk 'BEGIN { for (i = 0; i < 200003; i++) print "x,y," }' >"$plain"
+fields=(build-bench/convert/merotron-convert --field 1 korce litry)
+# Every line is reported as no number: the warnings go with the output.
+quiet_seconds() {
+  local input="$1" started ended
+  shift
+  started=$(date +%s%N)
+  "$@" <"$input" >/dev/null 2>&1 || true
+  ended=$(date +%s%N)
+  echo "$(((ended - started) / 1000))"
+}
+quote_times=()
+plain_times=()
+for ((round = 0; round < rounds; round++)); do
+  quote_times+=("$(quiet_seconds "$quotes" "${fields[@]}")")
+  plain_times+=("$(quiet_seconds "$plain" "${fields[@]}")")
+done
+quote_s=$(printf '%s\n' "${quote_times[@]}" | median)
+plain_s=$(printf '%s\n' "${plain_times[@]}" | median)
+awk -v q="$quote_s" -v p="$plain_s" -v b="$(stat -c %s "$quotes")" '
+  BEGIN {
+    printf "%d bytes: open quotes %.3f s, plain lines %.3f s\n", b, q, p
+    printf "open quotes / plain lines: %.2f x  (target at most 2 x) %s\n", q / p, q / p <= 2 ? "ok" : "MISSED"
+  }'

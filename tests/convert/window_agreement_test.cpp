@@ -59,7 +59,8 @@ TEST(WindowAgreement, EveryPairEveryInputBothSeparators) {
                 if (from.category != to.category) continue;
                 ++pairs;
                 const std::string pair = from.name() + " -> " + to.name() + " (" + separator + ")";
-                const StreamRun run = runStream(from, to, stream, {}, separator, 4096);
+                const StreamRun run =
+                    runStream(from, to, stream, {.field = std::nullopt, .asWindow = true}, separator, 4096);
                 const std::vector<std::string> lines = linesOf(run.output);
                 ASSERT_EQ(lines.size(), inputs.size()) << pair;
                 std::vector<std::string> expectedWarnings;
@@ -83,8 +84,9 @@ TEST(WindowAgreement, EveryPairEveryInputBothSeparators) {
 // Strict: every line still gives a line; those with a hint or out of range
 // are empty, and the stream is reported as not converted.
 TEST(WindowAgreement, StrictLeavesFaultyLinesEmpty) {
-    const StreamRun run = runStream(unitNamed("polskie:funty"), unitNamed("metryczne:kilogramy"),
-                                    "5\n2,5\n1E400\n\n", {.field = std::nullopt, .strict = true}, ",");
+    const StreamRun run =
+        runStream(unitNamed("polskie:funty"), unitNamed("metryczne:kilogramy"), "5\n2,5\n1E400\n\n",
+                  {.field = std::nullopt, .strict = true, .asWindow = true}, ",");
     EXPECT_EQ(run.output, "2,02752\n\n\n0\n");
     EXPECT_EQ(run.warnings, (std::vector<std::string>{
                                 "wiersz 2: Odczytano: 2 (separatorem dziesiętnym jest kropka); bez wyniku",
