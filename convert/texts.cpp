@@ -3,7 +3,6 @@
 
 #include "category.h"
 #include "command_line.h"
-#include "unit_glosses.h"
 #include "unit_names.h"
 
 namespace convert {
@@ -20,9 +19,8 @@ std::string unitList() {
         }
         if ((newCategory || unit.system != previous->system) && !unit.system.empty())
             text += "  " + unit.system + "\n";
-        const std::string_view english = measures::englishGloss(unit.system, unit.caption).value_or("");
         text += "    " + unit.name();
-        if (!english.empty()) text += "  — " + std::string(english);
+        if (!unit.englishName.empty()) text += "  — " + std::string(unit.englishName);
         text += '\n';
         previous = &unit;
     }

@@ -28,15 +28,16 @@ Shown windowShows(const convert::NamedUnit& from, const convert::NamedUnit& to, 
     form.panel.decimalSeparator = separator;
     form.Form_Load();
     form.mnuMiaraM_Click(from.category);
-    if (from.listPosition >= 0) form.panel.Combo1.setPosition(from.listPosition);
-    if (to.listPosition >= 0) form.panel.Combo2.setPosition(to.listPosition);
+    if (!from.system.empty()) form.panel.sourceList.setPosition(from.place.system);
+    if (!to.system.empty()) form.panel.targetList.setPosition(to.place.system);
     EXPECT_TRUE(
-        form.panel.selectByUser(measures::Panel::firstOption(measures::Side::Source) + from.slot - 1));
-    EXPECT_TRUE(form.panel.selectByUser(measures::Panel::firstOption(measures::Side::Target) + to.slot - 1));
-    form.panel.Text1.setText(input);
+        form.panel.selectByUser(measures::Panel::firstOption(measures::Side::Source) + from.place.slot - 1));
+    EXPECT_TRUE(
+        form.panel.selectByUser(measures::Panel::firstOption(measures::Side::Target) + to.place.slot - 1));
+    form.panel.input.setText(input);
     int enter = 13;
     form.Text1_KeyPress(enter);
-    return {form.panel.Text2.text(), form.panel.calculation.inputHint};
+    return {form.panel.result.text(), form.panel.inputHint};
 }
 
 std::vector<std::string> linesOf(const std::string& text) {

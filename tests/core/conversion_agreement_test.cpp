@@ -4,7 +4,7 @@
 // the text, the hint and the out-of-range verdict that the window shows
 // after Enter.
 #include "category.h"
-#include "conversion.h"
+#include "converter.h"
 #include "main_form.h"
 #include "number_text.h"
 
@@ -84,15 +84,15 @@ struct Window {
         form.panel.decimalSeparator = separator;
         form.Form_Load();
         form.mnuMiaraM_Click(category.number);
-        const bool listed = !form.panel.Combo1.entries().empty();
-        if (listed) form.panel.Combo1.setPosition(pair.from.system);
-        if (listed) form.panel.Combo2.setPosition(pair.to.system);
+        const bool listed = !form.panel.sourceList.entries().empty();
+        if (listed) form.panel.sourceList.setPosition(pair.from.system);
+        if (listed) form.panel.targetList.setPosition(pair.to.system);
         EXPECT_TRUE(form.panel.selectByUser(measures::Panel::firstOption(Side::Source) + pair.from.slot - 1));
         EXPECT_TRUE(form.panel.selectByUser(measures::Panel::firstOption(Side::Target) + pair.to.slot - 1));
     }
 
     void enter(const std::string& input) {
-        form.panel.Text1.setText(input);
+        form.panel.input.setText(input);
         int enterKey = 13;
         form.Text1_KeyPress(enterKey);
     }
@@ -115,11 +115,11 @@ TEST(ConversionCall, AgreesWithTheWindowOnEveryPairAndInput) {
                     const measures::Converter converter(category, from, to);
                     for (const std::string& input : inputs) {
                         window.enter(input);
-                        const std::string& shown = window.form.panel.Text2.text();
+                        const std::string& shown = window.form.panel.result.text();
                         const Converted call = converter(input, separator);
                         SCOPED_TRACE(pair + ", input \"" + input + "\"");
                         EXPECT_EQ(call.text, shown);
-                        EXPECT_EQ(call.hint, window.form.panel.calculation.inputHint);
+                        EXPECT_EQ(call.hint, window.form.panel.inputHint);
                         // The window tells out of range by its text, which a copy may show too.
                         EXPECT_EQ(call.result == Result::OutOfRange,
                                   shown == measures::outOfRangeText && input != shown);
@@ -142,6 +142,7 @@ TEST(ConversionCall, ANumberConvertsAsTheTextThatReadsAsIt) {
     const std::vector<std::pair<std::string, double>> numbers = {
         {"5",           5                                      },
         {"7.5",         7.5                                    },
+        {"12.5",        12.5                                   },
         {"-0",          -0.0                                   },
         {"1E400",       std::numeric_limits<double>::infinity()},
         {"0.000012345", 0.000012345                            }
@@ -159,7 +160,11 @@ TEST(ConversionCall, ANumberConvertsAsTheTextThatReadsAsIt) {
                     EXPECT_EQ(given.hint, "");
                     if (read.result == Result::Copied) {
                         EXPECT_TRUE(given.result == Result::Copied || given.result == Result::OutOfRange);
-                        if (given.result == Result::Copied) { EXPECT_TRUE(sameBits(given.value, number)); }
+                        // The number itself, written as the window writes results.
+                        if (given.result == Result::Copied) {
+                            EXPECT_TRUE(sameBits(given.value, number));
+                            EXPECT_EQ(given.text, measures::formatNumber(number, ","));
+                        }
                         continue;
                     }
                     EXPECT_EQ(given.result, read.result);
