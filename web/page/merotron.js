@@ -149,19 +149,28 @@ function buildTextBox(name, properties = {}) {
   return place(box, design.textBox);
 }
 
-// The input box's hint, when a calculation read only part of the input: its
-// tool tip. Screen readers hear it once, with the result. It is not the
-// box's description (which the browser would make of the tool tip): a
-// screen reader reads a description out again whenever it changes under
-// the focus.
+// The input box's hint, when a calculation read only part of the input: a
+// line of text just after the box. It is no live region: the calculation's
+// announcement says it once, with the result, and typing clears it without
+// a word. Nor is it the box's description, which Orca reads out again
+// whenever it changes under the focus, just after the result has said it.
 function buildInputBox() {
-  return [buildTextBox('Text1', { 'aria-description': '' })];
+  controls.Text1Hint = element('p', { id: 'Text1Hint', className: 'input-hint', hidden: true });
+  // In the window's layout: under the panel, from the input box's left edge
+  // across to the same margin on the right; its top is counted from the
+  // frame's bottom edge.
+  const [clientWidth, clientHeight] = design.client;
+  const [frameLeft, frameTop, , frameHeight] = design.frames[0].box;
+  const left = design.textBox[0];
+  const belowFrame = clientHeight - frameTop - frameHeight;
+  place(controls.Text1Hint, [left, belowFrame, clientWidth - 2 * (frameLeft + left), 0]);
+  return [buildTextBox('Text1'), controls.Text1Hint];
 }
 
 function renderInputHint(hint) {
-  if ((controls.Text1.getAttribute('title') ?? '') === hint) return;
-  if (hint) controls.Text1.title = hint;
-  else controls.Text1.removeAttribute('title');
+  if (controls.Text1Hint.textContent === hint) return;
+  controls.Text1Hint.textContent = hint;
+  controls.Text1Hint.hidden = !hint;
 }
 
 function buildFrame(side) {
@@ -175,7 +184,9 @@ function buildFrame(side) {
 }
 
 function buildWindow() {
-  const { bar, measureItems } = buildMenuBar(design.menus, menuAction, () => controls.Combo1);
+  const { bar, measureItems } = buildMenuBar(design.menus, menuAction, () =>
+    controls.Combo1.disabled ? nextAfterList(0) : controls.Combo1,
+  );
   measureItems.forEach((item, index) => (controls[`mnuMiaraM${index + 1}`] = item));
   controls.Command1 = place(captionedButton('Command1', design.button.caption, calculate), design.button.box);
   const [width, height] = design.client;
@@ -190,7 +201,14 @@ function buildWindow() {
     buildFrame(1),
     controls.Command1,
   );
-  form.replaceChildren(bar, client);
+  // The page's heading names the program; the window's caption shows it.
+  const heading = element('h1', { className: 'visually-hidden' }, design.about.title);
+  form.replaceChildren(heading, bar, client);
+  // In the window's layout the hint stands under the panel, which grows by
+  // as much as the line takes.
+  new ResizeObserver(() => client.style.setProperty('--hint-room', `${controls.Text1Hint.offsetHeight}px`)).observe(
+    controls.Text1Hint,
+  );
   controls.Text2.readOnly = true;
   inputBox = wireInputBox(controls.Text1, bridge, design.input, {
     changed: () => {
@@ -206,9 +224,20 @@ function buildWindow() {
 
 // ---- Rendering -------------------------------------------------------------
 
+// The control that Tab reaches after a side's list: its selected slot, or
+// the next box or button when no slot is selected.
+function nextAfterList(side) {
+  const radios = design.slots[side].map((_, slot) => controls[`Option${side * design.slotsPerSide + slot + 1}`]);
+  return radios.find((radio) => radio.checked && radio.checkVisibility()) ?? (side ? controls.Command1 : controls.Text1);
+}
+
+// A list with no entries (temperature has no systems) is shown unavailable,
+// under its own name. Focus in it moves on, as the desktop toolkit moves it
+// from a control that is turned off: what this returns moves it, once the
+// slots are drawn.
 // The entries change in place: a screen reader follows the list's chosen
 // entry, and loses the list when that entry is taken away.
-function renderList(list, model) {
+function renderList(list, model, side) {
   const { options } = list;
   model.entries.forEach((entry, index) => {
     if (index >= options.length) list.add(new Option(entry));
@@ -216,6 +245,11 @@ function renderList(list, model) {
   });
   while (options.length > model.entries.length) options[options.length - 1].remove();
   list.selectedIndex = model.position;
+  const empty = model.entries.length === 0;
+  if (list.disabled === empty) return;
+  const focused = document.activeElement === list;
+  list.disabled = empty;
+  if (empty && focused) return () => nextAfterList(side).focus();
 }
 
 // Returns the state it drew, for callers that need more of it.
@@ -224,8 +258,7 @@ function render(state = bridge.state()) {
   state.checked.forEach((checked, index) =>
     controls[`mnuMiaraM${index + 1}`].setAttribute('aria-checked', String(checked)),
   );
-  renderList(controls.Combo1, state.lists[0]);
-  renderList(controls.Combo2, state.lists[1]);
+  const focusNext = [renderList(controls.Combo1, state.lists[0], 0), renderList(controls.Combo2, state.lists[1], 1)];
   state.options.forEach((option, index) => {
     const radio = controls[`Option${index + 1}`];
     radio.nextElementSibling.textContent = option.caption;
@@ -233,6 +266,8 @@ function render(state = bridge.state()) {
     radio.disabled = !option.enabled;
     radio.parentElement.hidden = !option.visible;
   });
+  // After the slots are drawn: the next control may be one of them.
+  focusNext.find(Boolean)?.();
   if (state.text1Revision !== shownText1) {
     inputBox.show(state.text1);
     shownText1 = state.text1Revision;

@@ -1,9 +1,9 @@
 # shellcheck shell=bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The pristine check's step "speech": what Orca says of the window and of the
-# page, the two checks that scripts/test.sh and scripts/web-build.sh run,
-# once more on their own in the same root, timed.
-add_step speech test-root
+# The pristine check's step "speech": in the root of "web", what Orca says of
+# the page, with the packages that the screen reader check adds to the
+# page's. The window's check is part of scripts/test.sh (step "test").
+add_step speech web-root
 step_speech() {
-  measure "what Orca says" scripts/pristine/in-root/screen-reader-heard.sh
+  measure "what Orca says of the page" scripts/pristine/in-root/screen-reader-heard.sh
 }
