@@ -52,6 +52,12 @@ class RecordConverter {
     // kept as it is.
     void convertRecord(std::string_view record, std::string_view lineEnd, std::size_t line, bool header,
                        std::string& out);
+    // Converts the record that begins `bytes` when it is a plain line: a
+    // number of plain bytes alone (see isPlainNumberByte), read whole, to a
+    // result that is a number, and a line feed. How many bytes it took, or 0
+    // when the record is none, is left as it was, and goes to convertRecord.
+    // The most common record by far, it costs one look at each byte.
+    std::size_t convertPlainLine(std::string_view bytes, std::string& out);
     // One number given as the `ordinal`-th argument: its result, or the
     // argument itself when it is not converted.
     std::string_view convertArgument(std::string_view text, std::size_t ordinal);
@@ -86,6 +92,9 @@ class RecordConverter {
     std::size_t line_ = 0;
     std::size_t lastLine_ = 0;
     bool argument_ = false;
+    // Plain lines can be converted by convertPlainLine: each line is one
+    // number, read whole.
+    bool plainLines_ = false;
 };
 
 } // namespace convert

@@ -43,6 +43,20 @@ std::string_view lineEndText(LineEnd end) {
     return "";
 }
 
+std::size_t lineEndsIn(std::string_view text) {
+    std::size_t count = 0;
+    for (const char c : text)
+        count += c == '\n' ? 1 : 0;
+    // Carriage returns are rare: those alone are found and counted apart.
+    const char* const end = text.data() + text.size();
+    for (const char* at = text.data(); at < end; ++at) {
+        at = static_cast<const char*>(std::memchr(at, '\r', static_cast<std::size_t>(end - at)));
+        if (!at) break;
+        if (at + 1 == end || at[1] != '\n') ++count;
+    }
+    return count;
+}
+
 std::size_t RecordScanner::take(std::string_view bytes) {
     for (std::size_t at = 0; at < bytes.size(); ++at) {
         // Runs of ordinary bytes are passed over at once.

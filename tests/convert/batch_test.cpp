@@ -205,6 +205,41 @@ TEST(Batch, ReadsBackWhatItWrites) {
     EXPECT_GT(pairs, 2 * convert::allUnits().size());
 }
 
+// Lines of plain numbers are read a piece at a time and converted on a short
+// way; each line near that way's edges gives what it gives as the first
+// field of a record, which goes the general way.
+TEST(Batch, PlainLinesConvertAsAnyField) {
+    const std::string lines[] = {
+        "5",     "+5",     "-0",
+        "007",   "12.50",  "1e5",
+        "1E400", "-1E400", "1e-400",
+        "1e",    "5.",     ".5",
+        "e5",    "+",      ".",
+        "--5",   "1.5.3",  "1e5x",
+        "1,5",   "&H1F",   " 5",
+        "5 ",    "1 000",  "",
+        "5\r",   "5\r\r",  std::string(measures::textBoxMaxLength + 1, '1'),
+    };
+    std::string input;
+    for (const std::string& line : lines)
+        input += line + "\n";
+    // And a last line without its line end.
+    input += "7";
+    const convert::NamedUnit& mile = unitNamed("drożne:mile polskie");
+    for (const std::string separator : {".", ","})
+        for (const std::size_t readSize : {7, 1 << 16})
+            for (const convert::NamedUnit* to : {&litry(), &mile}) {
+                const convert::NamedUnit& from = to == &mile ? mile : korce();
+                const StreamRun plain = runStream(from, *to, input, {}, separator, readSize);
+                const StreamRun field =
+                    runStream(from, *to, input, {.field = 0, .delimiter = ';'}, separator, readSize);
+                const std::string what = to->name() + " (" + separator + ")";
+                EXPECT_TRUE(plain.output == field.output) << what;
+                EXPECT_EQ(plain.warnings, field.warnings) << what;
+                EXPECT_FALSE(plain.converted) << what;
+            }
+}
+
 TEST(Batch, AppendsTheResultAsALastField) {
     const StreamRun run =
         runStream(korce(), litry(), "Korce\n2\n\"1,5\"\n", {.field = 0, .append = true, .header = true}, ",");
