@@ -92,13 +92,14 @@ void RecordConverter::warn(std::size_t line, std::string_view what) {
     report(what, false);
 }
 
+std::string_view RecordConverter::notConvertedNote() const {
+    return options_.append && !argument_ ? "; bez wyniku" : "; bez zmian";
+}
+
 std::optional<std::string_view> RecordConverter::notConverted(std::string_view what, std::string_view hint) {
-    const bool emptied = options_.strict;
-    const bool appended = options_.append && !argument_;
-    std::string message = std::string(what) + (emptied || appended ? "; bez wyniku" : "; bez zmian");
+    std::string message = std::string(what) + std::string(notConvertedNote());
     if (!hint.empty()) message += " — okno: " + std::string(hint);
     report(message, true);
-    if (emptied) return std::string_view();
     return std::nullopt;
 }
 
@@ -125,16 +126,13 @@ std::optional<std::string_view> RecordConverter::convertAsWindow(std::string_vie
         input = valid_;
     }
     const Outcome outcome = conversion_.convert(input);
-    bool refused = false;
-    if (!outcome.hint.empty()) {
-        refused = options_.strict;
-        report(std::string(outcome.hint) + (refused ? "; bez wyniku" : ""), refused);
-    }
-    if (outcome.outOfRange) {
-        refused = options_.strict;
-        report(std::string(measures::outOfRangeText) + (refused ? "; bez wyniku" : ""), refused);
-    }
-    if (refused) return std::string_view();
+    // Strict: a partial read or a result out of range is not converted, and
+    // keeps its bytes as any text not converted does.
+    const bool refused = options_.strict && (!outcome.hint.empty() || outcome.outOfRange);
+    const std::string_view note = refused ? notConvertedNote() : "";
+    if (!outcome.hint.empty()) report(std::string(outcome.hint) + std::string(note), refused);
+    if (outcome.outOfRange) report(std::string(measures::outOfRangeText) + std::string(note), refused);
+    if (refused) return std::nullopt;
     return outcome.result;
 }
 

@@ -24,9 +24,10 @@ struct BatchOptions {
     // The first record that is not empty is a header, kept; with `append` it
     // gains the target unit's caption as the new field's name.
     bool header = false;
-    // A text that is not converted leaves the result empty instead of
-    // keeping its bytes; with `asWindow` partial reads and results out of
-    // range are not converted.
+    // With `asWindow`, a partial read and a result out of range are not
+    // converted either: like any text not converted, they keep their bytes
+    // and are faults. Without it, that is what every text not read whole
+    // does already.
     bool strict = false;
     // Every text is read as the window's input box reads it: what begins
     // it, empty or unreadable text as 0, only the full stop a decimal point.
@@ -78,9 +79,11 @@ class RecordConverter {
     std::optional<std::string_view> resultFor(std::string_view text);
     std::optional<std::string_view> readWholeAndConvert(std::string_view text);
     std::optional<std::string_view> convertAsWindow(std::string_view text);
-    // Not converted: kept, or under `strict` an empty result; reported with
-    // the window's hint for the same text, if it has one.
+    // Not converted: the text keeps its bytes (with `append`, the new field
+    // is empty), reported with the window's hint for it, if it has one.
     std::optional<std::string_view> notConverted(std::string_view what, std::string_view hint = {});
+    // What a message adds for a text not converted: kept, or no result.
+    std::string_view notConvertedNote() const;
     void report(std::string_view what, bool isFault);
 
     Conversion conversion_;

@@ -271,11 +271,38 @@ TEST(Batch, NamesTheLinesOfAFieldOverSeveralLines) {
                                 "liczby, przyjęto 0"}));
 }
 
-// Strict: a text not converted leaves its field quoted, and empty.
-TEST(Batch, StrictEmptiesTheField) {
-    const StreamRun run = runStream(korce(), litry(), "x,\"2;5\",y\nx,2,y\n", {.field = 1, .strict = true});
-    EXPECT_EQ(run.output, "x,\"\",y\nx,256,y\n");
-    EXPECT_FALSE(run.converted);
+// Strict, by default and as the window reads: a text not converted keeps
+// its bytes, quotes and all (with a new field, that field is empty), is
+// reported, and the stream is not converted.
+TEST(Batch, StrictKeepsWhatItDoesNotConvert) {
+    struct Case {
+        const char* name;
+        std::string input;
+        convert::BatchOptions options;
+        std::string output;
+        std::vector<std::string> warnings;
+    };
+    const std::string notWhole = "„2;5” nie jest w całości liczbą; bez zmian — okno: Odczytano: 2";
+    const Case cases[] = {
+        {"not read whole",
+         "x,\"2;5\",y\nx,2,y\n",                       {.field = 1, .strict = true},
+         "x,\"2;5\",y\nx,256,y\n",                        {"wiersz 1: " + notWhole}                                                      },
+        {"read in part as the window reads, and out of range",
+         "x,\"2.5x\",y\nx,\"1E400\",y\nx,,y\nx,2,y\n", {.field = 1, .strict = true, .asWindow = true},
+         "x,\"2.5x\",y\nx,\"1E400\",y\nx,0,y\nx,256,y\n", {"wiersz 1: Odczytano: 2.5; bez zmian", "wiersz 2: poza zakresem; bez zmian"}  },
+        {"with a new field",
+         "2.5x\n1E400\n2\n",                           {.field = 0, .append = true, .strict = true, .asWindow = true},
+         "2.5x,\n1E400,\n2,256\n",                        {"wiersz 1: Odczytano: 2.5; bez wyniku", "wiersz 2: poza zakresem; bez wyniku"}},
+        {"line by line",
+         "2.5x\n\n2\n",                                {.field = std::nullopt, .strict = true, .asWindow = true},
+         "2.5x\n0\n256\n",                                {"wiersz 1: Odczytano: 2.5; bez zmian"}                                        },
+    };
+    for (const Case& c : cases) {
+        const StreamRun run = runStream(korce(), litry(), c.input, c.options);
+        EXPECT_EQ(run.output, c.output) << c.name;
+        EXPECT_EQ(run.warnings, c.warnings) << c.name;
+        EXPECT_FALSE(run.converted) << c.name;
+    }
 }
 
 // A record beyond the bound is a fault of its own: it goes on as it came,
