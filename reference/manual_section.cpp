@@ -48,12 +48,16 @@ class Manual final : public Markup {
   private:
     void format(std::size_t count, std::string_view first, std::string_view rest) {
         text += first;
-        for (std::size_t i = 1; i < count; ++i)
-            text += " " + std::string(rest);
+        for (std::size_t i = 1; i < count; ++i) {
+            text += ' ';
+            text += rest;
+        }
     }
     void line(const Row& cells) {
-        for (std::size_t i = 0; i < cells.size(); ++i)
-            text += (i == 0 ? "" : "\t") + roff(cells[i]);
+        for (std::size_t i = 0; i < cells.size(); ++i) {
+            if (i != 0) text += '\t';
+            text += roff(cells[i]);
+        }
         text += "\n";
     }
 };

@@ -62,11 +62,7 @@ phase_done "installer"
 # The same installer labelled one version older and one newer, to upgrade
 # from and to be refused, and the tool that changes the regional settings.
 cmake --build "$build" --target merotron_check_installers
-marker="$(find "$build/tests" -name sysinfo_marker.exe | head -n 1)"
-scripts/windows-installer-check.sh "$installer" "$build"/installer-check-versions/older/merotron-*-setup.exe \
-  "$build"/installer-check-versions/newer/merotron-*-setup.exe "$marker" \
-  "$build/packaging/windows/set_decimal_separator.exe" "$build/packaging/windows/deny_registry_writes.exe" \
-  "$build/packaging/windows/window_texts.exe" "$build/installer-check"
+scripts/windows-installer-check.sh --build "$build"
 phase_done "installer check under wine"
 
 echo "== Windows build done in $((SECONDS - started)) s"

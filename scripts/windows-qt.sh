@@ -22,7 +22,7 @@ root="$PWD"
 
 jobs="${MEROTRON_JOBS:-$(nproc)}"
 cache="${MEROTRON_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/merotron}"
-toolchain="$root/scripts/windows-mingw-toolchain.cmake"
+toolchain="$root/cmake/windows-mingw-toolchain.cmake"
 
 # What the program uses: Core, Gui, Widgets, the Windows platform plugin and
 # its style, and for the tests QtTest and the offscreen platform (whose fonts

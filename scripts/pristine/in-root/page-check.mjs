@@ -3,7 +3,7 @@
 // would after serving build-web/site, and converts 5 funty to kilograms
 // with real mouse clicks and key presses. It speaks the browser's own
 // DevTools protocol over a pipe, so that it needs nothing but node.
-// Usage: node scripts/page-check.mjs URL
+// Usage: node scripts/pristine/in-root/page-check.mjs URL
 import { spawn } from 'node:child_process';
 import { mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
@@ -11,7 +11,7 @@ import { join } from 'node:path';
 
 const url = process.argv[2];
 if (!url) {
-  console.error('usage: node scripts/page-check.mjs URL');
+  console.error('usage: node scripts/pristine/in-root/page-check.mjs URL');
   process.exit(2);
 }
 const executable = process.env.MEROTRON_CHROMIUM ?? '/usr/bin/chromium';
