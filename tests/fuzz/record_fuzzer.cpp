@@ -312,7 +312,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // Lines that no quote and no delimiter split are read line by line as
     // the first field of each: the lines read at once, and converted on the
     // short way where they are plain numbers, give what every field gives.
-    if (!options.field && input.find_first_of("\"|") == std::string_view::npos) {
+    // (As the window reads, an empty line is 0, an empty record no field.)
+    if (!options.field && !options.asWindow && input.find_first_of("\"|") == std::string_view::npos) {
         convert::BatchOptions firstField = options;
         firstField.field = 0;
         firstField.delimiter = '|';
