@@ -53,11 +53,12 @@ class RecordConverter {
     // kept as it is.
     void convertRecord(std::string_view record, std::string_view lineEnd, std::size_t line, bool header,
                        std::string& out);
-    // Converts the record that begins `bytes` when it is a plain line: a
-    // number of plain bytes alone (see isPlainNumberByte), read whole, to a
-    // result that is a number, and a line feed. How many bytes it took, or 0
-    // when the record is none, is left as it was, and goes to convertRecord.
-    // The most common record by far, it costs one look at each byte.
+    // Converts the record that begins `bytes` when it is a plain line: plain
+    // number bytes alone (see isPlainNumberByte), read whole, with a result
+    // that is a number, and a line feed. Gives how many bytes it took, the
+    // line feed included; 0 when the record is no such line, which is then
+    // left untouched for convertRecord. Most records are plain lines, and
+    // this costs one look at each byte.
     std::size_t convertPlainLine(std::string_view bytes, std::string& out);
     // One number given as the `ordinal`-th argument: its result, or the
     // argument itself when it is not converted.
