@@ -15,6 +15,8 @@
 #            from its menu entry's Exec, and removed with nothing left
 #   web      scripts/web-build.sh in a third root, and the page served from
 #            the root converting a number in Chromium
+#   speech   then, in that root, what Orca says of the page: the screen
+#            reader's packages installed and the page's check run
 # For each step it prints the packages, the download and the disk size that
 # the step installed, and the time it took; where the README gives a
 # command's figures, it prints whether the README says what it measured. Every root, mount and process it

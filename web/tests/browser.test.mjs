@@ -39,6 +39,13 @@ async function open(options = {}, url = server.url) {
 }
 
 const value = (page, id) => page.locator(`#${id}`).inputValue();
+// Waits until the live region says `text`, and fails if it never does. It
+// says each notice for a moment, with a no-break space at its end every
+// other time.
+const announced = (page, text) =>
+  page.waitForFunction((expected) => document.getElementById('status').textContent.trim() === expected, text, {
+    timeout: 5000,
+  });
 const sha256 = (bytes) => createHash('sha256').update(bytes).digest('hex');
 
 async function typeAndCalculate(page, keys) {
@@ -115,7 +122,8 @@ describe('the input box', () => {
     const { context, page } = await open({ locale: 'pl-PL' });
     const hint = 'Odczytano: 2 (separatorem dziesiętnym jest kropka)';
     const session = await context.newCDPSession(page);
-    // The line as the user sees it, and the box's description as the browser hands it to screen readers.
+    // The line as the user sees it, and the box's description as the browser
+    // hands it to screen readers: none, or Orca would say the hint again.
     const shown = async () => {
       const { root } = await session.send('DOM.getDocument');
       const { nodeId } = await session.send('DOM.querySelector', { nodeId: root.nodeId, selector: '#Text1' });
@@ -123,11 +131,10 @@ describe('the input box', () => {
       const line = page.locator('#Text1Hint');
       return [(await line.isVisible()) ? await line.textContent() : null, nodes[0].description?.value ?? ''];
     };
-    const announced = () => page.locator('#status').textContent();
 
     assert.equal(await typeAndCalculate(page, '2,5'), '0,811008', 'the result is the one for 2');
-    assert.deepEqual(await shown(), [hint, hint]);
-    assert.equal(await announced(), `Wynik przeliczenia: 0,811008. ${hint}`);
+    assert.deepEqual(await shown(), [hint, '']);
+    await announced(page, `Wynik przeliczenia: 0,811008. ${hint}`);
     // Said once, with the result: the line itself is no live region.
     const line = await page.locator('#Text1Hint').evaluate((node) => [node.getAttribute('role'), node.closest('[aria-live]')]);
     assert.deepEqual(line, [null, null]);
@@ -138,7 +145,7 @@ describe('the input box', () => {
     await page.keyboard.type('2.5');
     await page.keyboard.press('Enter');
     assert.deepEqual(await shown(), [null, ''], 'no hint when the whole input was read');
-    assert.equal(await announced(), 'Wynik przeliczenia: 1,01376');
+    await announced(page, 'Wynik przeliczenia: 1,01376');
     await context.close();
   });
 
@@ -290,6 +297,26 @@ describe('the page as assistive tools and phones see it', () => {
     ])
       assert.ok(tree.includes(line), `${line} in\n${tree}`);
     assert.ok(!tree.includes('Option'), 'no slot the user cannot see is in the tree');
+    await context.close();
+  });
+
+  test('the live region says each notice for a moment; a dialog says its own text; a category is said', async () => {
+    const { context, page } = await open({ locale: 'pl-PL' });
+    const region = () => page.locator('#status').textContent();
+    const focused = () => page.evaluate(() => document.activeElement.id);
+    await typeAndCalculate(page, '5');
+    await announced(page, 'Wynik przeliczenia: 2,02752');
+    await page.waitForFunction(() => document.getElementById('status').textContent === '', null, { timeout: 5000 });
+    await page.keyboard.press('Enter');
+    await announced(page, 'Wynik przeliczenia: 2,02752');
+    await page.keyboard.press('F1');
+    assert.equal(await region(), '', 'a dialog finds the live region empty, and so leaves nothing old to read');
+    assert.equal(await focused(), 'frmAbout', 'the dialog takes the focus itself');
+    await page.keyboard.press('Enter');
+    assert.equal(await page.locator('#frmAbout').isVisible(), false, 'Enter presses its default button');
+    assert.equal(await focused(), 'Text1');
+    await page.keyboard.press('Control+d');
+    await announced(page, 'Merotron - długość');
     await context.close();
   });
 
@@ -474,9 +501,6 @@ describe('the input box keeps its bound', () => {
   const notice = 'Tekst jest za długi i nie został wstawiony: to pole mieści najwyżej 32\u00a0767 znaków.';
   const mebibyte = 2 ** 20;
   const box = (page) => page.locator('#Text1').evaluate((input) => [input.value, input.selectionStart, input.selectionEnd]);
-  // The live region may be emptied first, so that the same notice is read again.
-  const announced = (page, text) =>
-    page.waitForFunction((expected) => document.getElementById('status').textContent === expected, text);
 
   test('pastes of 10 MiB and 100 MiB are refused whole; text, selection and undo stay, the tab goes on', async () => {
     const { context, page, errors } = await open({ locale: 'pl-PL', permissions: ['clipboard-read', 'clipboard-write'] });
