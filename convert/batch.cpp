@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "batch.h"
 
-#include "fields.h"
+#include "io_errors.h"
+#include "record_scanner.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <condition_variable>
 #include <cstring>
 #include <deque>
@@ -21,32 +23,32 @@ constexpr std::size_t pieceSize = 1 << 16;
 // Pieces read ahead of the one being written, per thread.
 constexpr std::size_t piecesPerThread = 4;
 
-std::size_t lineFeeds(std::string_view text) {
-    return static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
-}
+// A UTF-8 byte order mark: kept, and no part of the first record.
+constexpr std::string_view byteOrderMark = "\xef\xbb\xbf";
 
-// A record of `text` and the line end after it ("" at the very end).
-struct Record {
-    std::string_view text;
-    std::string_view lineEnd;
-    std::size_t length; // of both
+// The marks of text in UTF-16, which is refused whole: read as bytes, every
+// number in it would be unreadable.
+struct ForeignMark {
+    std::string_view bytes;
+    std::string_view encoding;
+};
+constexpr ForeignMark utf16Marks[] = {
+    {"\xff\xfe", "UTF-16 LE"},
+    {"\xfe\xff", "UTF-16 BE"},
 };
 
-// Where the first record of `data` ends. Once nothing more can come, a
-// quote left open ends with its line, so that every line is answered.
-std::size_t endOfRecord(std::string_view data, const BatchOptions& options, bool final) {
-    const std::size_t end = recordEnd(data, options.delimiter, options.field.has_value());
-    return end == std::string_view::npos && final ? data.find('\n') : end;
+// The input so far could still begin with one of the marks.
+bool mayBeginAMark(std::string_view data) {
+    if (data.size() < byteOrderMark.size() && byteOrderMark.starts_with(data)) return true;
+    for (const ForeignMark& mark : utf16Marks)
+        if (data.size() < mark.bytes.size() && mark.bytes.starts_with(data)) return true;
+    return false;
 }
 
-Record splitRecord(std::string_view data, std::size_t line) {
-    if (line == std::string_view::npos) return {data, "", data.size()};
-    std::string_view record = data.substr(0, line);
-    if (record.ends_with('\r')) {
-        record.remove_suffix(1);
-        return {record, "\r\n", line + 1};
-    }
-    return {record, "\n", line + 1};
+const ForeignMark* foreignMarkAt(std::string_view data) {
+    for (const ForeignMark& mark : utf16Marks)
+        if (data.starts_with(mark.bytes)) return &mark;
+    return nullptr;
 }
 
 } // namespace
@@ -55,8 +57,10 @@ Record splitRecord(std::string_view data, std::size_t line) {
 struct Batch::Piece {
     std::string input;
     std::size_t firstLine = 1;
-    // The input ends with the stream's last record, which may lack a line end.
-    bool last = false;
+    // The line of the header record, when this piece holds it.
+    std::size_t headerLine = 0;
+    // Each line is a record of its own: quotes join no lines.
+    bool lineByLine = false;
     std::string output;
     std::vector<std::string> messages;
     bool faulty = false;
@@ -65,6 +69,8 @@ struct Batch::Piece {
     // Empty again, keeping what its texts had taken.
     void clear() {
         input.clear();
+        headerLine = 0;
+        lineByLine = false;
         output.clear();
         messages.clear();
         faulty = false;
@@ -72,15 +78,22 @@ struct Batch::Piece {
     }
 
     void convert(RecordConverter& converter, const BatchOptions& options) {
-        const bool quoting = options.field.has_value();
+        RecordScanner scanner(options.delimiter, options.field.has_value() && !lineByLine);
         std::string_view rest = input;
         std::size_t line = firstLine;
         while (!rest.empty()) {
-            // A piece holds whole records, but for an open quote at the very end.
-            const Record record = splitRecord(rest, endOfRecord(rest, options, true));
-            converter.convertRecord(record.text, record.lineEnd, line, output);
-            line += 1 + (quoting ? lineFeeds(record.text) : 0);
-            rest.remove_prefix(record.length);
+            // A piece holds whole records: the last one may end with the input.
+            std::size_t length = scanner.take(rest);
+            if (length == std::string_view::npos) {
+                scanner.finish();
+                length = rest.size();
+            }
+            const std::size_t content = scanner.contentLength();
+            converter.convertRecord(rest.substr(0, content), rest.substr(content, length - content), line,
+                                    line == headerLine, output);
+            line += 1 + scanner.innerLineEnds();
+            rest.remove_prefix(length);
+            scanner.next();
         }
         messages = std::move(converter.messages);
         converter.messages.clear();
@@ -172,15 +185,28 @@ Batch::Batch(const NamedUnit& from, const NamedUnit& to, const std::string& deci
 
 Batch::~Batch() = default;
 
+bool Batch::write(std::string_view bytes) {
+    if (writeFailed_) return false;
+    if (bytes.empty()) return true;
+    const int error = write_(bytes);
+    if (error == 0) return true;
+    writeFailed_ = true;
+    faulty_ = true;
+    // A reader that has gone needs no message: the pipe's other end knows.
+    if (error != EPIPE) warn_("błąd zapisu wyniku: " + errorCause(error));
+    return false;
+}
+
 bool Batch::flush() {
-    if (!out_.empty() && !writeFailed_ && !write_(out_)) writeFailed_ = true;
+    write(out_);
     out_.clear();
     return !writeFailed_;
 }
 
 void Batch::writeDone(Piece& piece) {
     flush();
-    if (!piece.output.empty() && !writeFailed_ && !write_(piece.output)) writeFailed_ = true;
+    // Once nothing more can be written, nor is anything more said.
+    if (!write(piece.output)) return;
     for (const std::string& message : piece.messages)
         warn_(message);
     faulty_ = faulty_ || piece.faulty;
@@ -207,101 +233,165 @@ void Batch::drain() {
         writeDone(*workers_->takeOldest());
 }
 
-bool Batch::convertArgument(std::string_view text, std::size_t ordinal) {
-    out_.append(converter_.convertArgument(text, ordinal));
-    out_ += '\n';
+void Batch::report() {
     for (const std::string& message : converter_.messages)
         warn_(message);
     converter_.messages.clear();
+    faulty_ = faulty_ || converter_.faulty;
+    converter_.faulty = false;
+}
+
+bool Batch::convertArgument(std::string_view text, std::size_t ordinal) {
+    out_.append(converter_.convertArgument(text, ordinal));
+    out_ += '\n';
+    report();
     if (out_.size() >= pieceSize) flush();
-    return !converter_.faulty && !writeFailed_;
+    return !faulty_;
+}
+
+void Batch::addRecord(std::string_view record, std::size_t line, bool header) {
+    if (filling_->input.empty()) {
+        filling_->firstLine = line;
+        filling_->lineByLine = lineByLine_;
+    }
+    if (header) filling_->headerLine = line;
+    filling_->input.append(record);
+    if (filling_->input.size() >= pieceSize) submit();
+}
+
+void Batch::addLines(std::string_view text, std::size_t line, bool header) {
+    lineByLine_ = true;
+    RecordScanner lines(options_.delimiter, false);
+    for (std::string_view rest = text; !rest.empty(); lines.next()) {
+        std::size_t length = lines.take(rest);
+        if (length == std::string_view::npos) length = rest.size();
+        addRecord(rest.substr(0, length), line++, header);
+        header = false;
+        rest.remove_prefix(length);
+    }
 }
 
 bool Batch::run(const Reader& read) {
-    const bool quoting = options_.field.has_value();
-    std::vector<char> buffer(recordBound + readChunk);
+    std::vector<char> buffer(options_.bound + readChunk);
+    // The record under way starts at `begin`; the scanner has taken its
+    // bytes up to `scanned`; what was read ends at `end`.
     std::size_t begin = 0;
+    std::size_t scanned = 0;
     std::size_t end = 0;
     bool atEnd = false;
-    // The line the next record begins at.
-    std::size_t line = 1;
-    // Inside a record longer than the bound: its bytes up to the line feed
-    // are passed on (delimited text) or dropped (numbers), unconverted.
-    bool skipping = false;
-    char lastSkipped = 0;
     bool slowInput = false;
-    const auto tooLong = [&] {
-        drain();
-        converter_.fault(line, "dłuższy niż " + std::to_string(recordBound) + " bajtów; bez wyniku");
-        for (const std::string& message : converter_.messages)
-            warn_(message);
-        converter_.messages.clear();
-        faulty_ = true;
-    };
-    while (true) {
-        while (begin < end) {
-            const std::string_view data(buffer.data() + begin, end - begin);
-            if (skipping) {
-                const std::size_t lineFeed = data.find('\n');
-                const std::size_t taken = lineFeed == std::string_view::npos ? data.size() : lineFeed + 1;
-                if (quoting) out_.append(data.substr(0, taken));
-                if (lineFeed != std::string_view::npos) {
-                    const bool crlf = lineFeed > 0 ? data[lineFeed - 1] == '\r' : lastSkipped == '\r';
-                    if (!quoting) out_.append(crlf ? "\r\n" : "\n");
-                    skipping = false;
-                    ++line;
-                } else {
-                    lastSkipped = data.back();
-                }
-                begin += taken;
-                continue;
-            }
-            const std::size_t lineFeed = endOfRecord(data, options_, atEnd);
-            if (lineFeed == std::string_view::npos) break;
-            const Record record = splitRecord(data, lineFeed);
-            if (record.length > recordBound) {
-                tooLong();
-                out_.append(quoting ? data.substr(0, record.length) : record.lineEnd);
-            } else {
-                if (filling_->input.empty()) filling_->firstLine = line;
-                filling_->input.append(data.substr(0, record.length));
-                if (filling_->input.size() >= pieceSize) submit();
-            }
-            line += 1 + (quoting ? lineFeeds(record.text) : 0);
-            begin += record.length;
-        }
-        if (atEnd) {
-            if (!skipping && begin < end) {
-                if (filling_->input.empty()) filling_->firstLine = line;
-                filling_->input.append(buffer.data() + begin, end - begin);
-            }
-            break;
-        }
-        if (!skipping && end - begin >= recordBound) {
-            tooLong();
-            if (quoting) out_.append(buffer.data() + begin, end - begin);
-            lastSkipped = buffer[end - 1];
-            skipping = true;
-            begin = end;
-        }
-        std::memmove(buffer.data(), buffer.data() + begin, end - begin);
-        end -= begin;
-        begin = 0;
+    // Reads on after what is held, once what came before is answered.
+    const auto readMore = [&] {
         // Before a read that may wait (the last one gave less than asked:
         // a terminal, a slow pipe), every record read so far is answered.
         if (!workers_ || slowInput) drain();
-        if (!flush()) break;
+        if (!flush()) return false;
         const std::size_t asked = std::min(readChunk, buffer.size() - end);
         const std::ptrdiff_t got = read(buffer.data() + end, asked);
-        slowInput = static_cast<std::size_t>(std::max<std::ptrdiff_t>(got, 0)) < asked;
         if (got < 0) {
             drain();
             faulty_ = true;
-            warn_("błąd odczytu");
+            warn_("błąd odczytu: " + errorCause(static_cast<int>(-got)));
+            return false;
+        }
+        slowInput = static_cast<std::size_t>(got) < asked;
+        atEnd = got == 0;
+        end += static_cast<std::size_t>(got);
+        return true;
+    };
+
+    // A byte order mark goes on before the first record, and is no part of
+    // it; text in UTF-16 is refused before anything is written.
+    bool reading = true;
+    while (reading && !atEnd && mayBeginAMark(std::string_view(buffer.data(), end)))
+        reading = readMore();
+    if (const ForeignMark* mark = foreignMarkAt(std::string_view(buffer.data(), end))) {
+        refused_ = true;
+        warn_("wejście jest w kodowaniu " + std::string(mark->encoding) +
+              " (zaczyna się jego znacznikiem), a program czyta UTF-8; nic nie przeliczono. Zapisz plik "
+              "jako UTF-8: w arkuszu jako „CSV UTF-8”, w PowerShell przez Out-File -Encoding utf8, "
+              "w Linuksie przez iconv -f UTF-16 -t UTF-8");
+        return false;
+    }
+    if (std::string_view(buffer.data(), end).starts_with(byteOrderMark)) {
+        out_.append(byteOrderMark);
+        begin = scanned = byteOrderMark.size();
+    }
+
+    RecordScanner scanner(options_.delimiter, options_.field.has_value());
+    bool headerToCome = options_.header;
+    // The line the record under way begins at.
+    std::size_t line = 1;
+    // The record under way is longer than the bound: its bytes go on as they
+    // came, unconverted, up to its end.
+    bool passing = false;
+    const auto endOfLongRecord = [&] {
+        converter_.fault(line, line + scanner.innerLineEnds(),
+                         "dłuższy niż " + std::to_string(options_.bound) + " bajtów; bez zmian");
+        report();
+        passing = false;
+    };
+    while (reading) {
+        while (scanned < end) {
+            const std::string_view fresh(buffer.data() + scanned, end - scanned);
+            const std::size_t taken = scanner.take(fresh);
+            if (passing) {
+                const std::size_t length = taken == std::string_view::npos ? fresh.size() : taken;
+                out_.append(fresh.substr(0, length));
+                begin = scanned += length;
+                if (taken == std::string_view::npos) break;
+                endOfLongRecord();
+            } else {
+                if (taken == std::string_view::npos) {
+                    scanned = end;
+                    break;
+                }
+                scanned += taken;
+                const std::string_view record(buffer.data() + begin, scanned - begin);
+                if (scanner.contentLength() > options_.bound) {
+                    drain();
+                    out_.append(record);
+                    endOfLongRecord();
+                } else {
+                    addRecord(record, line, headerToCome && scanner.contentLength() > 0);
+                }
+                if (scanner.contentLength() > 0) headerToCome = false;
+                begin = scanned;
+            }
+            line += 1 + scanner.innerLineEnds();
+            scanner.next();
+        }
+        if (!passing && scanner.contentLength() > options_.bound) {
+            // Too long to hold: what has come goes on, and so will the rest.
+            drain();
+            out_.append(buffer.data() + begin, end - begin);
+            begin = scanned = end;
+            headerToCome = false;
+            passing = true;
+        }
+        if (atEnd) {
+            scanner.finish();
+            if (passing) {
+                endOfLongRecord();
+            } else if (scanner.endedInQuotes()) {
+                // A quote that never closes is taken for a stray one: from
+                // the line it opened on, each line is a record of its own.
+                drain();
+                converter_.fault(line, line,
+                                 "cudzysłów bez pary; odtąd do końca każdy wiersz to osobny rekord");
+                report();
+                addLines(std::string_view(buffer.data() + begin, end - begin), line, headerToCome);
+            } else if (begin < end) {
+                addRecord(std::string_view(buffer.data() + begin, end - begin), line,
+                          headerToCome && scanner.contentLength() > 0);
+            }
             break;
         }
-        if (got == 0) atEnd = true;
-        end += static_cast<std::size_t>(got);
+        std::memmove(buffer.data(), buffer.data() + begin, end - begin);
+        end -= begin;
+        scanned -= begin;
+        begin = 0;
+        reading = readMore();
     }
     drain();
     return flush() && !faulty_;

@@ -11,22 +11,23 @@
 
 namespace convert {
 
-// The longest record read whole, line end included; a longer one is a fault
-// of its own and is not converted.
-inline constexpr std::size_t recordBound = 1 << 20;
-
-// Reads up to `size` bytes into `buffer`: how many, 0 at the end, negative
-// on an error.
+// Reads up to `size` bytes into `buffer`: how many, 0 at the end, or minus
+// the number (errno) of the error that stopped it.
 using Reader = std::function<std::ptrdiff_t(char* buffer, std::size_t size)>;
-// Writes every byte given, or returns false.
-using Writer = std::function<bool(std::string_view bytes)>;
+// Writes every byte given: 0, or the number (errno) of the error that
+// stopped it.
+using Writer = std::function<int(std::string_view bytes)>;
 // Takes one message for standard error, without its line end.
 using Warner = std::function<void(std::string_view message)>;
 
 // Converts a stream record by record: each line (or field) through the
 // window's calculation, every other byte as it came. Each input line gives
 // one output line; a record ends as it ended in the input (line feed,
-// carriage return and line feed, or nothing at the very end).
+// carriage return and line feed, carriage return, or nothing at the very
+// end). A byte order mark at the start is kept, and input in UTF-16 is
+// refused whole. A record longer than the bound goes on unconverted; a
+// quote that never closes is taken for a stray one, and the lines from it
+// on are records of their own.
 //
 // Records are read in pieces of many; with more than one thread each piece
 // is converted by a window of its own while the next are read, and the
@@ -42,10 +43,13 @@ class Batch {
     Batch(const Batch&) = delete;
     Batch& operator=(const Batch&) = delete;
 
-    // Every record of `read`. False when a record was not converted as
-    // asked (too long, no such field, a strict fault) or when reading or
-    // writing failed.
+    // Every record of `read`. False when a text was not converted, when a
+    // record was too long or lacked the field, or when reading or writing
+    // failed (said as a message, but for a reader that has gone).
     bool run(const Reader& read);
+    // The input was refused whole, before anything was written: it is
+    // UTF-16, not UTF-8.
+    bool refused() const { return refused_; }
 
     // One number given as the `ordinal`-th argument, with a line feed.
     bool convertArgument(std::string_view text, std::size_t ordinal);
@@ -55,9 +59,15 @@ class Batch {
     struct Piece;
     class Workers;
 
+    bool write(std::string_view bytes);
     void submit();
     void writeDone(Piece& piece);
     void drain();
+    void addRecord(std::string_view record, std::size_t line, bool header);
+    // Each line of `text`, the first at `line`, as a record of its own.
+    void addLines(std::string_view text, std::size_t line, bool header);
+    // Passes the messages of the batch's own converter on.
+    void report();
 
     BatchOptions options_;
     Writer write_;
@@ -68,6 +78,9 @@ class Batch {
     std::string out_;
     bool faulty_ = false;
     bool writeFailed_ = false;
+    bool refused_ = false;
+    // After a quote that never closed: every line is a record of its own.
+    bool lineByLine_ = false;
 };
 
 } // namespace convert

@@ -2,6 +2,7 @@
 #include "command_line.h"
 
 #include "category.h"
+#include "options.h"
 
 #include <charconv>
 
@@ -19,11 +20,26 @@ std::optional<char> delimiterFrom(std::string_view text) {
     return std::nullopt;
 }
 
-std::optional<std::size_t> fieldFrom(std::string_view text) {
+std::optional<std::size_t> wholeNumberFrom(std::string_view text) {
     std::size_t number = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-    if (error != std::errc() || end != text.data() + text.size() || number == 0) return std::nullopt;
-    return number - 1;
+    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return number;
+}
+
+// A field's number, from 1, as its index from 0.
+std::optional<std::size_t> fieldFrom(std::string_view text) {
+    const auto number = wholeNumberFrom(text);
+    if (!number || *number == 0) return std::nullopt;
+    return *number - 1;
+}
+
+constexpr unsigned mostThreads = 64;
+
+std::optional<unsigned> threadCountFrom(std::string_view text) {
+    const auto count = wholeNumberFrom(text);
+    if (!count || *count == 0 || *count > mostThreads) return std::nullopt;
+    return static_cast<unsigned>(*count);
 }
 
 std::string quoted(std::string_view text) { return "„" + std::string(text) + "”"; }
@@ -80,44 +96,62 @@ std::variant<CommandLine, std::string> parseCommandLine(std::span<const std::str
             if (at + 1 < arguments.size()) return arguments[++at];
             return std::nullopt;
         };
-        const bool takesValue =
-            name == "--field" || name == "--delimiter" || name == "--separator" || name == "--threads";
-        if (!takesValue && value) return "opcja " + std::string(name) + " nie przyjmuje wartości";
-        if (name == "--help" || name == "-h") {
+        const OptionSpec* option = optionNamed(name);
+        if (!option) return "nieznana opcja " + std::string(argument);
+        if (option->argument.empty() && value)
+            return "opcja " + std::string(name) + " nie przyjmuje wartości";
+        switch (option->id) {
+        case OptionId::Help:
             line.action = CommandLine::Action::Help;
-        } else if (name == "--version") {
+            break;
+        case OptionId::Version:
             line.action = CommandLine::Action::Version;
-        } else if (name == "--list") {
+            break;
+        case OptionId::List:
             line.action = CommandLine::Action::List;
-        } else if (name == "--names") {
+            break;
+        case OptionId::Names:
             line.action = CommandLine::Action::Names;
-        } else if (name == "--append") {
+            break;
+        case OptionId::Append:
             line.batch.append = true;
-        } else if (name == "--header") {
+            break;
+        case OptionId::Header:
             line.batch.header = true;
-        } else if (name == "--strict") {
+            break;
+        case OptionId::Strict:
             line.batch.strict = true;
-        } else if (name == "--field") {
+            break;
+        case OptionId::AsWindow:
+            line.batch.asWindow = true;
+            break;
+        case OptionId::Field: {
             const auto given = takeValue();
             const auto field = given ? fieldFrom(*given) : std::nullopt;
             if (!field) return "--field wymaga numeru pola od 1 w górę";
             line.batch.field = field;
-        } else if (name == "--delimiter") {
+            break;
+        }
+        case OptionId::Delimiter: {
             const auto given = takeValue();
             const auto delimiter = given ? delimiterFrom(*given) : std::nullopt;
             if (!delimiter) return "--delimiter wymaga jednego znaku (albo „tab”), innego niż cudzysłów";
             line.batch.delimiter = *delimiter;
-        } else if (name == "--threads") {
+            break;
+        }
+        case OptionId::Threads: {
             const auto given = takeValue();
-            const auto count = given ? fieldFrom(*given) : std::nullopt;
-            if (!count || *count >= 64) return "--threads wymaga liczby od 1 do 64";
-            line.threads = static_cast<unsigned>(*count + 1);
-        } else if (name == "--separator") {
+            const auto count = given ? threadCountFrom(*given) : std::nullopt;
+            if (!count) return "--threads wymaga liczby od 1 do " + std::to_string(mostThreads);
+            line.threads = count;
+            break;
+        }
+        case OptionId::Separator: {
             const auto given = takeValue();
             if (!given || (*given != "." && *given != ",")) return "--separator przyjmuje „.” albo „,”";
             line.separator = std::string(*given);
-        } else {
-            return "nieznana opcja " + std::string(argument);
+            break;
+        }
         }
     }
     if (line.action != CommandLine::Action::Convert) return line;

@@ -1,38 +1,35 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "conversion.h"
 
-#include "number_text.h"
-
 #include <stdexcept>
 
 namespace convert {
 namespace {
 
-void pick(measures::Panel& panel, measures::Side side, const NamedUnit& unit) {
-    if (unit.listPosition >= 0) panel.list(side).setPosition(unit.listPosition);
-    if (!panel.selectByUser(measures::Panel::firstOption(side) + unit.slot - 1))
-        throw std::logic_error("the window offers no " + unit.name());
+const measures::Category& categoryOf(const NamedUnit& from, const NamedUnit& to) {
+    const measures::Category* category = measures::categoryFor(from.category);
+    if (!category || from.category != to.category) throw std::logic_error("units of two categories");
+    return *category;
 }
 
 } // namespace
 
-Conversion::Conversion(const NamedUnit& from, const NamedUnit& to, std::string decimalSeparator) {
-    if (from.category != to.category) throw std::logic_error("units of two categories");
-    form_.Form_Load();
-    form_.mnuMiaraM_Click(from.category);
-    pick(form_.panel, measures::Side::Source, from);
-    pick(form_.panel, measures::Side::Target, to);
-    form_.panel.decimalSeparator = std::move(decimalSeparator);
+Conversion::Conversion(const NamedUnit& from, const NamedUnit& to, std::string decimalSeparator)
+    : converter_(categoryOf(from, to), from.place, to.place), decimalSeparator_(std::move(decimalSeparator)) {
 }
 
 Outcome Conversion::convert(std::string_view text) {
-    measures::Panel& panel = form_.panel;
-    panel.Text1.setText(std::string(text));
-    form_.Command1_Click();
-    const std::string& result = panel.Text2.text();
-    // The copy path may show a text that reads like the message itself.
-    const bool outOfRange = result == measures::outOfRangeText && panel.Text1.text() != result;
-    return {result, panel.calculation.inputHint, outOfRange};
+    converter_.convert(text, decimalSeparator_, converted_);
+    return outcome();
+}
+
+Outcome Conversion::outcome() const {
+    return {converted_.text, converted_.hint, converted_.result == measures::Result::OutOfRange};
+}
+
+Outcome Conversion::convert(double value) {
+    converter_.convert(value, decimalSeparator_, converted_);
+    return outcome();
 }
 
 } // namespace convert

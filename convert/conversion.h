@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "main_form.h"
+#include "converter.h"
+#include "panel.h"
 #include "unit_names.h"
 
 #include <string>
@@ -9,21 +10,19 @@
 
 namespace convert {
 
-// What the window shows after one calculation.
+// What the window would show after one calculation.
 struct Outcome {
     // The result box.
     std::string_view result;
     // The input box's hint when only part of the text was read, else empty.
     std::string_view hint;
-    // The result box says the number is beyond the double range.
+    // The number is beyond the double range.
     bool outOfRange = false;
 };
 
-// The window set up once for one pair of units, as a user sets it: the
-// category chosen, each side's system picked in its list and its unit
-// clicked. Each conversion then types a text into the input box and runs
-// the calculate command, as Enter does: the window's own computation, copy
-// path and reading rule, one text after another.
+// One pair of units, converted by the core's call, text after text: the
+// window's own computation, copy path and reading rule. A text is what the
+// input box could hold: at most measures::textBoxMaxLength UTF-16 units.
 class Conversion {
   public:
     // The units must be of one category (see sameCategory).
@@ -33,9 +32,17 @@ class Conversion {
 
     // Valid until the next call.
     Outcome convert(std::string_view text);
+    // A number the command line has read itself: the window's result for
+    // it, out of range when it is not finite.
+    Outcome convert(double value);
 
   private:
-    measures::MainForm form_;
+    Outcome outcome() const;
+
+    measures::Converter converter_;
+    std::string decimalSeparator_;
+    // The last conversion, which the outcome's texts point into.
+    measures::Converted converted_;
 };
 
 } // namespace convert

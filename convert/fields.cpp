@@ -1,60 +1,45 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "fields.h"
 
-#include <cstring>
+#include "record_scanner.h"
+
+#include <algorithm>
 
 namespace convert {
 namespace {
 
 constexpr char quote = '"';
 
-// Walks a record's fields from `from`, a field's start: the end of the
-// field (the delimiter after it, a line feed, or the end of the text), and
-// whether the text ended inside quotes, where more text could still
-// change what the field is.
-struct FieldWalk {
-    std::size_t end;
-    bool open;
-};
-
-FieldWalk walkField(std::string_view text, std::size_t from, char delimiter) {
+// The field that begins at `from`: it ends at the delimiter after it, or at
+// the end of the record. A quoted field runs to its closing quote first.
+FieldSpan fieldFrom(std::string_view record, std::size_t from, char delimiter) {
+    FieldSpan span{from, record.size(), from < record.size() && record[from] == quote};
     std::size_t at = from;
-    if (at < text.size() && text[at] == quote) {
-        for (++at;; ++at) {
-            at = text.find(quote, at);
-            if (at == std::string_view::npos || at + 1 == text.size()) return {text.size(), true};
-            if (text[at + 1] != quote) break;
-            ++at;
-        }
-        ++at;
+    if (span.quoted) {
+        for (at = record.find(quote, at + 1); at != std::string_view::npos; at = record.find(quote, at + 2))
+            if (at + 1 == record.size() || record[at + 1] != quote) break;
+        span.closed = at != std::string_view::npos;
+        if (!span.closed) return span;
     }
-    for (; at < text.size(); ++at)
-        if (text[at] == delimiter || text[at] == '\n') break;
-    return {at, false};
+    span.end = std::min(record.find(delimiter, at), record.size());
+    return span;
 }
 
 } // namespace
 
 std::size_t recordEnd(std::string_view text, char delimiter, bool quoting) {
-    const void* found = std::memchr(text.data(), '\n', text.size());
-    const std::size_t line = found ? static_cast<std::size_t>(static_cast<const char*>(found) - text.data())
-                                   : std::string_view::npos;
-    if (!quoting || !std::memchr(text.data(), quote, found ? line : text.size())) return line;
-    for (std::size_t at = 0;;) {
-        const FieldWalk field = walkField(text, at, delimiter);
-        if (field.open || field.end == text.size()) return std::string_view::npos;
-        if (text[field.end] == '\n') return field.end;
-        at = field.end + 1;
-    }
+    RecordScanner scanner(delimiter, quoting);
+    if (scanner.take(text) == std::string_view::npos) return std::string_view::npos;
+    return scanner.contentLength();
 }
 
 std::optional<FieldSpan> findField(std::string_view record, char delimiter, std::size_t index) {
     std::size_t at = 0;
     for (std::size_t field = 0;; ++field) {
-        const FieldWalk walk = walkField(record, at, delimiter);
-        if (field == index) return FieldSpan{at, walk.end, at < record.size() && record[at] == quote};
-        if (walk.end >= record.size()) return std::nullopt;
-        at = walk.end + 1;
+        const FieldSpan span = fieldFrom(record, at, delimiter);
+        if (field == index) return span;
+        if (span.end >= record.size()) return std::nullopt;
+        at = span.end + 1;
     }
 }
 

@@ -6,18 +6,17 @@
 #include <string>
 #include <string_view>
 
-// Delimited text as spreadsheets write it (RFC 4180): fields apart by a
+// The fields of a record of delimited text as spreadsheets write it (RFC
+// 4180; see RecordScanner for where records end): fields apart by a
 // delimiter, a field in double quotes may hold the delimiter, line breaks
-// and quotes doubled. A record ends at a line feed outside quotes, so that a
-// quoted line break keeps a record whole across lines. A quote that does not
-// open a field is an ordinary character, and what follows a field's closing
-// quote up to the delimiter belongs to the field: such text is kept, not
-// refused.
+// and quotes doubled. A quote that does not open a field is an ordinary
+// character, and what follows a field's closing quote up to the delimiter
+// belongs to the field: such text is kept, not refused.
 namespace convert {
 
-// The position of the line feed that ends the first record of `text`, or
-// npos when `text` does not hold its end yet. With `quoting` false every
-// line feed ends a record.
+// Where the line end that ends the first record of `text` begins, or npos
+// when `text` does not hold its end yet. With `quoting` false every line
+// end ends a record.
 std::size_t recordEnd(std::string_view text, char delimiter, bool quoting);
 
 // A field of a record (its line end excluded), as it stands in the record.
@@ -25,6 +24,8 @@ struct FieldSpan {
     std::size_t begin = 0;
     std::size_t end = 0;
     bool quoted = false;
+    // A quoted field's quote closes before the record ends.
+    bool closed = true;
 };
 
 // Field `index`, counted from 0, or nothing when the record has fewer.

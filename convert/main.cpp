@@ -3,10 +3,12 @@
 #include "batch.h"
 #include "command_line.h"
 #include "conversion.h"
+#include "io_errors.h"
 #include "system_io.h"
 #include "texts.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <string>
 #include <thread>
 #include <vector>
@@ -30,6 +32,14 @@ int usageError(std::string_view message) {
     return exitUsage;
 }
 
+// Writes a whole text to standard output: 0, or 1 after saying why not.
+int output(std::string_view text) {
+    const int error = convert::system::writeOutput(text);
+    if (error == 0) return 0;
+    if (error != EPIPE) say("błąd zapisu wyniku: " + convert::errorCause(error));
+    return exitFault;
+}
+
 int run(const std::vector<std::string>& arguments) {
     convert::system::useBinaryStreams();
     const std::vector<std::string_view> views(arguments.begin(), arguments.end());
@@ -39,15 +49,13 @@ int run(const std::vector<std::string>& arguments) {
     using Action = convert::CommandLine::Action;
     switch (line.action) {
     case Action::Help:
-        return convert::system::writeOutput(convert::helpText()) ? 0 : exitFault;
+        return output(convert::helpText());
     case Action::Version:
-        return convert::system::writeOutput(std::string(convert::programName) + " " MEROTRON_VERSION "\n")
-                   ? 0
-                   : exitFault;
+        return output(std::string(convert::programName) + " " MEROTRON_VERSION "\n");
     case Action::List:
-        return convert::system::writeOutput(convert::unitList()) ? 0 : exitFault;
+        return output(convert::unitList());
     case Action::Names:
-        return convert::system::writeOutput(convert::unitNames()) ? 0 : exitFault;
+        return output(convert::unitNames());
     case Action::Convert:
         break;
     }
@@ -62,6 +70,7 @@ int run(const std::vector<std::string>& arguments) {
     bool converted = true;
     if (line.numbers.empty()) {
         converted = batch.run(convert::system::readInput);
+        if (batch.refused()) return exitUsage;
     } else {
         for (std::size_t at = 0; at < line.numbers.size(); ++at)
             converted = batch.convertArgument(line.numbers[at], at + 1) && converted;

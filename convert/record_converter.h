@@ -11,52 +11,80 @@
 
 namespace convert {
 
+// The longest record read whole, its line end not counted; a longer one is
+// a fault of its own and goes on unconverted.
+inline constexpr std::size_t recordBound = 1 << 20;
+
 struct BatchOptions {
     // The field to convert, counted from 0; none: each line is one number.
     std::optional<std::size_t> field;
     char delimiter = ',';
     // The result goes after the last field instead of into its own.
     bool append = false;
-    // The first record is a header, kept; with `append` it gains the
-    // target unit's caption as the new field's name.
+    // The first record that is not empty is a header, kept; with `append` it
+    // gains the target unit's caption as the new field's name.
     bool header = false;
-    // Partial reads and results out of range are faults: no result.
+    // A text that is not converted leaves the result empty instead of
+    // keeping its bytes; with `asWindow` partial reads and results out of
+    // range are not converted.
     bool strict = false;
+    // Every text is read as the window's input box reads it: what begins
+    // it, empty or unreadable text as 0, only the full stop a decimal point.
+    bool asWindow = false;
+    std::size_t bound = recordBound;
 };
 
 // Converts records one at a time with a window of its own: the record's
 // text (or its field) through the calculation, every other byte as it came,
 // its messages for standard error kept in order.
+//
+// By default a text is converted only when the whole of it, less the spaces
+// at either end, is one number (see readWhole): an empty text stays empty,
+// and any other text keeps its bytes, is reported and makes the stream a
+// fault.
 class RecordConverter {
   public:
     RecordConverter(const NamedUnit& from, const NamedUnit& to, const std::string& decimalSeparator,
                     const BatchOptions& options);
 
     // Appends the converted record and its line end to `out`. `line` is the
-    // record's first line, counted from 1, for the messages.
-    void convertRecord(std::string_view record, std::string_view lineEnd, std::size_t line, std::string& out);
-    // One number given as the `ordinal`-th argument: its result.
+    // record's first line, counted from 1, for the messages; a header is
+    // kept as it is.
+    void convertRecord(std::string_view record, std::string_view lineEnd, std::size_t line, bool header,
+                       std::string& out);
+    // One number given as the `ordinal`-th argument: its result, or the
+    // argument itself when it is not converted.
     std::string_view convertArgument(std::string_view text, std::size_t ordinal);
 
-    // A fault of the record at `line` found outside the conversion.
-    void fault(std::size_t line, std::string_view what);
+    // A fault of the lines `first` to `last` found outside the conversion.
+    void fault(std::size_t first, std::size_t last, std::string_view what);
+    // A warning that is not a fault.
+    void warn(std::size_t line, std::string_view what);
 
     std::vector<std::string> messages;
     // Some record was not converted as asked.
     bool faulty = false;
 
   private:
-    // The window's result for `text`, its warnings and faults reported;
-    // empty on a fault. Valid until the next call.
-    std::string_view resultFor(std::string_view text);
+    // The result for `text`, its warnings and faults reported: none when
+    // the text is not converted and keeps its bytes. Valid until the next
+    // call.
+    std::optional<std::string_view> resultFor(std::string_view text);
+    std::optional<std::string_view> readWholeAndConvert(std::string_view text);
+    std::optional<std::string_view> convertAsWindow(std::string_view text);
+    // Not converted: kept, or under `strict` an empty result; reported with
+    // the window's hint for the same text, if it has one.
+    std::optional<std::string_view> notConverted(std::string_view what, std::string_view hint = {});
     void report(std::string_view what, bool isFault);
 
     Conversion conversion_;
     const BatchOptions& options_;
+    const std::string decimalSeparator_;
     std::string targetCaption_;
     std::string unquoted_;
     std::string valid_;
     std::size_t line_ = 0;
+    std::size_t lastLine_ = 0;
     bool argument_ = false;
 };
 

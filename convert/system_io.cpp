@@ -29,16 +29,18 @@ void useBinaryStreams() {
 }
 
 std::ptrdiff_t readInput(char* buffer, std::size_t size) {
-    return _read(0, buffer, static_cast<unsigned>(size));
+    const int got = _read(0, buffer, static_cast<unsigned>(size));
+    return got >= 0 ? got : -errno;
 }
 
-bool writeOutput(std::string_view bytes) {
+int writeOutput(std::string_view bytes) {
     while (!bytes.empty()) {
         const int written = _write(1, bytes.data(), static_cast<unsigned>(bytes.size()));
-        if (written <= 0) return false;
+        if (written < 0) return errno;
+        if (written == 0) return EIO;
         bytes.remove_prefix(static_cast<std::size_t>(written));
     }
-    return true;
+    return 0;
 }
 
 void writeMessage(std::string_view line) {
@@ -71,18 +73,20 @@ void useBinaryStreams() {}
 std::ptrdiff_t readInput(char* buffer, std::size_t size) {
     while (true) {
         const ssize_t got = read(0, buffer, size);
-        if (got >= 0 || errno != EINTR) return got;
+        if (got >= 0) return got;
+        if (errno != EINTR) return -errno;
     }
 }
 
-bool writeOutput(std::string_view bytes) {
+int writeOutput(std::string_view bytes) {
     while (!bytes.empty()) {
         const ssize_t written = write(1, bytes.data(), bytes.size());
         if (written < 0 && errno == EINTR) continue;
-        if (written <= 0) return false;
+        if (written < 0) return errno;
+        if (written == 0) return EIO;
         bytes.remove_prefix(static_cast<std::size_t>(written));
     }
-    return true;
+    return 0;
 }
 
 void writeMessage(std::string_view line) {

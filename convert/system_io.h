@@ -12,9 +12,11 @@ namespace convert::system {
 // Puts the standard streams into byte mode where the system has another.
 void useBinaryStreams();
 
-// Raw reads and writes, without any buffering of the C library's.
+// Raw reads and writes, without any buffering of the C library's. A read
+// gives how many bytes it read (0 at the end) or minus the error number, a
+// write 0 or the error number.
 std::ptrdiff_t readInput(char* buffer, std::size_t size);
-bool writeOutput(std::string_view bytes);
+int writeOutput(std::string_view bytes);
 
 // One line of text, UTF-8, on standard error.
 void writeMessage(std::string_view line);

@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "unit_names.h"
 
-#include "category.h"
-#include "main_form.h"
+#include "unit_list.h"
 
 #include <array>
 #include <utility>
@@ -36,24 +35,9 @@ constexpr std::array<std::pair<std::string_view, char>, 18> polishLetters{
 
 std::vector<NamedUnit> collectUnits() {
     std::vector<NamedUnit> units;
-    measures::MainForm form;
-    form.Form_Load();
-    for (const measures::Category& category : measures::categories()) {
-        form.mnuMiaraM_Click(category.number);
-        measures::SystemList& list = form.panel.Combo1;
-        const int systems = static_cast<int>(list.entries().size());
-        // A category without lists shows its one set of units as it is.
-        for (int position = systems == 0 ? -1 : 0; position < systems; ++position) {
-            if (position >= 0) list.setPosition(position);
-            for (int slot = 1; slot <= measures::slotsPerSide; ++slot) {
-                const measures::UnitSlot& shown = form.panel.slot(measures::Side::Source, slot);
-                if (!shown.visible || !shown.enabled) continue;
-                units.push_back({category.number,
-                                 position >= 0 ? list.entries()[static_cast<std::size_t>(position)] : "",
-                                 position, slot, shown.caption});
-            }
-        }
-    }
+    for (const measures::ListedUnit& listed : measures::allUnits())
+        units.push_back({listed.category->number, std::string(listed.system->listText), listed.place,
+                         std::string(listed.unit->caption), listed.unit->englishName});
     return units;
 }
 

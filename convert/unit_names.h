@@ -1,29 +1,31 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "converter.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace convert {
 
-// A unit as the window offers it: a slot the user can pick once the
-// category is chosen and the system stands in the list.
+// A unit of the core's tables, as the command line names it.
 struct NamedUnit {
     int category = 0;
-    // The system's list text; empty for the temperature scales, which have no list.
+    // The system's list text; empty for a system without a list entry.
     std::string system;
-    int listPosition = -1;
-    int slot = 0;
+    // Where the unit stands in its category: its system and its slot.
+    measures::UnitPlace place;
     std::string caption;
+    // Empty where the caption is English already.
+    std::string_view englishName;
 
     // "system:caption", or the caption alone for a unit without a system.
     std::string name() const;
 };
 
-// Every unit of every category, in the window's order: categories by
-// number, systems by list position, units by slot. Read from the panel,
-// so that a caption, a hidden slot or a new system is the window's own.
+// Every unit of every category, in the core's order: categories by number,
+// systems in list order, units by slot.
 const std::vector<NamedUnit>& allUnits();
 
 // A name as it is compared: ASCII letters in lower case, each Polish letter

@@ -2,9 +2,7 @@
 #include "document.h"
 
 #include "number_text.h"
-#include "unit_glosses.h"
 
-#include <optional>
 #include <stdexcept>
 
 namespace reference {
@@ -73,15 +71,9 @@ void writeCopied(const SystemReference& system, const Texts& texts, Markup& mark
 void writeGlosses(const SystemReference& system, const Texts& texts, Markup& markup) {
     if (texts.glossLine.empty()) return;
     std::string glosses;
-    for (const UnitRow& unit : system.units) {
-        const std::optional<std::string_view> gloss = measures::englishGloss(system.listText, unit.caption);
-        if (!gloss)
-            throw std::runtime_error("no English name for \"" + unit.caption + "\" in \"" + system.listText +
-                                     "\": add it to measures/unit_glosses.cpp");
-        const std::string_view english = *gloss;
-        if (english.empty()) continue;
-        glosses += (glosses.empty() ? "" : "; ") + unit.caption + " — " + std::string(english);
-    }
+    for (const UnitRow& unit : system.units)
+        if (!unit.englishName.empty())
+            glosses += (glosses.empty() ? "" : "; ") + unit.caption + " — " + unit.englishName;
     if (!glosses.empty()) markup.paragraph(fill(texts.glossLine, "{glosses}", glosses));
 }
 
@@ -95,7 +87,7 @@ void writeReference(const std::vector<CategoryReference>& categories, const Text
         markup.paragraph(fill(fill(texts.baseUnitLine, "{base}", words.baseUnit), "{symbol}", words.symbol));
         if (category.scales) markup.paragraph(texts.scalesNote);
         for (const SystemReference& system : category.systems) {
-            // The temperature scales form one system without a name.
+            // A category without lists has one system without a name.
             if (!system.listText.empty()) markup.system(texts.systemHeading(system.listText));
             writeGlosses(system, texts, markup);
             writeUnits(category, system, texts, markup);

@@ -10,19 +10,22 @@ namespace {
 
 UnitRow ratioRow(const measures::Unit& unit) {
     return {
-        std::string(unit.caption), {unit.source(1), unit.target(1)}
+        std::string(unit.caption), {unit.source(1), unit.target(1)},
+         std::string(unit.englishName)
     };
 }
 
 UnitRow scaleRow(const measures::Unit& unit) {
     return {
-        std::string(unit.caption), {unit.source(0), unit.source(100), unit.target(0), unit.target(100)}
+        std::string(unit.caption),
+        {unit.source(0), unit.source(100), unit.target(0), unit.target(100)},
+        std::string(unit.englishName)
     };
 }
 
 // The unit an own path counts in reads and writes its number unchanged.
 std::string countedUnit(const measures::UnitSystem& system) {
-    for (const measures::Unit& unit : system.withinSystem)
+    for (const measures::PathRow& unit : system.withinSystem)
         if (unit.source(1) == 1 && unit.target(1) == 1) return std::string(unit.caption);
     throw std::runtime_error("the own path of \"" + std::string(system.listText) +
                              "\" has no unit that it counts in");
@@ -34,8 +37,8 @@ SystemReference systemReference(const measures::UnitSystem& system, bool scales)
         result.units.push_back(scales ? scaleRow(unit) : ratioRow(unit));
     if (!system.withinSystem.empty()) {
         result.countedIn = countedUnit(system);
-        for (const measures::Unit& unit : system.withinSystem)
-            result.withinSystem.push_back({std::string(unit.caption), {unit.source(1)}});
+        for (const measures::PathRow& unit : system.withinSystem)
+            result.withinSystem.push_back({std::string(unit.caption), {unit.source(1)}, {}});
     }
     for (int slot : system.copiedSlots) {
         if (slot < 1 || slot > static_cast<int>(system.units.size()))

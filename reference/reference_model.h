@@ -13,10 +13,12 @@ namespace reference {
 struct UnitRow {
     std::string caption;
     std::vector<double> values;
+    // Empty where the caption is English, and in a system's own path.
+    std::string englishName;
 };
 
 struct SystemReference {
-    // The system's entry in both lists; empty for the temperature scales.
+    // The system's entry in both lists; empty for a system without one.
     std::string listText;
     // Ratio units: 1 unit in the base unit, then 1 base unit in the unit.
     // Scales: 0 and 100 on the scale in the base unit, then 0 and 100 of the
@@ -32,7 +34,7 @@ struct SystemReference {
 
 struct CategoryReference {
     int number;
-    // Temperature: the scales have offsets, so a unit has no single factor.
+    // The units are scales with offsets, so a unit has no single factor.
     bool scales;
     std::vector<SystemReference> systems;
 };

@@ -11,7 +11,7 @@ seconds="${1:-60}"
 scripts/install-deps.sh --tests clang libclang-rt-14-dev
 cmake --preset fuzz
 cmake --build --preset fuzz -j "$(nproc)"
-fuzzers=(read_number_fuzzer format_number_fuzzer calculation_fuzzer bridge_fuzzer)
+fuzzers=(read_number_fuzzer format_number_fuzzer calculation_fuzzer bridge_fuzzer record_fuzzer)
 
 mkdir -p build-fuzz/findings
 for fuzzer in "${fuzzers[@]}"; do
@@ -19,7 +19,9 @@ for fuzzer in "${fuzzers[@]}"; do
   mkdir -p "$corpus"
   log="build-fuzz/findings/$fuzzer.log"
   echo "== $fuzzer for ${seconds}s"
-  if ! build-fuzz/tests/fuzz/"$fuzzer" "$corpus" -dict=tests/fuzz/numbers.dict \
+  dictionary=tests/fuzz/numbers.dict
+  [ -f "tests/fuzz/$fuzzer.dict" ] && dictionary="tests/fuzz/$fuzzer.dict"
+  if ! build-fuzz/tests/fuzz/"$fuzzer" "$corpus" -dict="$dictionary" \
     -max_total_time="$seconds" -max_len=1024 -timeout=10 -print_final_stats=1 \
     -artifact_prefix="build-fuzz/findings/$fuzzer-" >"$log" 2>&1; then
     tail -n 40 "$log" >&2

@@ -116,8 +116,8 @@ void Form1::buildTextBoxes() {
         if (rendering_) return;
         // The box holds what the user put there; the model takes it as it
         // stands and the box is not set again from it.
-        model_.panel.Text1.setText(text.toStdString());
-        shownText1_ = model_.panel.Text1.revision();
+        model_.panel.input.setText(text.toStdString());
+        shownText1_ = model_.panel.input.revision();
         render();
     });
 
@@ -134,7 +134,7 @@ void Form1::buildTextBoxes() {
 void Form1::buildPanelSide(QGroupBox* frame, QComboBox*& list, int firstOption) {
     list = new QComboBox(frame);
     list->setGeometry(scale_.rect(form1::boxLeft, form1::listTop, form1::boxWidth, form1::boxHeight));
-    measures::SystemList& model = firstOption == 1 ? model_.panel.Combo1 : model_.panel.Combo2;
+    measures::SystemList& model = firstOption == 1 ? model_.panel.sourceList : model_.panel.targetList;
     connect(list, &QComboBox::activated, this, [this, &model](int index) {
         model.setPosition(index);
         render();
@@ -329,8 +329,8 @@ void Form1::render() {
     rendering_ = true;
     const measures::Panel& panel = model_.panel;
     setWindowTitle(fromModel(panel.caption));
-    renderList(Combo1, panel.Combo1);
-    renderList(Combo2, panel.Combo2);
+    renderList(Combo1, panel.sourceList);
+    renderList(Combo2, panel.targetList);
     bool shownChanged[2] = {false, false};
     for (int number = 1; number <= 2 * measures::slotsPerSide; ++number) {
         const measures::UnitSlot& slot = panel.Option(number);
@@ -346,15 +346,15 @@ void Form1::render() {
     if (shownChanged[0]) frameChildrenChanged(Frame1);
     if (shownChanged[1]) frameChildrenChanged(Frame2);
     // Only a text the model changed is converted and set again.
-    if (panel.Text1.revision() != shownText1_) {
-        Text1->setText(fromModel(panel.Text1.text()));
-        shownText1_ = panel.Text1.revision();
+    if (panel.input.revision() != shownText1_) {
+        Text1->setText(fromModel(panel.input.text()));
+        shownText1_ = panel.input.revision();
     }
-    if (panel.Text2.revision() != shownText2_) {
-        Text2->setText(fromModel(panel.Text2.text()));
-        shownText2_ = panel.Text2.revision();
+    if (panel.result.revision() != shownText2_) {
+        Text2->setText(fromModel(panel.result.text()));
+        shownText2_ = panel.result.revision();
     }
-    showInputHint(Text1, panel.calculation.inputHint);
+    showInputHint(Text1, panel.inputHint);
     for (std::size_t i = 0; i < mnuMiaraM.size(); ++i)
         mnuMiaraM[i]->setChecked(model_.measureChecked[i]);
     rendering_ = false;

@@ -4,6 +4,7 @@
 #include "category.h"
 #include "form1_geometry.h"
 #include "number_text.h"
+#include "panel.h"
 #include "twips.h"
 
 #include <QComboBox>

@@ -72,9 +72,9 @@ void WholeCalculation(benchmark::State& state) {
     form.mnuMiaraM_Click(static_cast<int>(state.range(0)));
     std::size_t next = 0;
     for (auto _ : state) {
-        form.panel.Text1.setText(std::string(inputs[next++ % std::size(inputs)]));
+        form.panel.input.setText(std::string(inputs[next++ % std::size(inputs)]));
         form.Command1_Click();
-        benchmark::DoNotOptimize(form.panel.Text2.text().data());
+        benchmark::DoNotOptimize(form.panel.result.text().data());
     }
 }
 BENCHMARK(WholeCalculation)->DenseRange(1, 5)->ArgName("category");

@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The floor for the start-up benchmark: a plain Qt Widgets program with the
 // main window's widget set as the window first shows it, and nothing else.
-// The menus with their items and shortcuts, two frames, sixteen option
-// buttons (eleven shown, with the captions of the first frame), two lists
-// with the five mass systems, two text boxes (one read-only), the button,
-// five pictures loaded from PNG resources and two separator lines, all at
-// the places the window has with the default font. No model, no logic, no
-// translations, no window icon. What it shows is same_widgets_floor.h.
+// The menus with their items and shortcuts, two frames, the option buttons
+// (those shown with their captions), two lists with the first category's
+// systems, two text boxes (one read-only), the button, the pictures loaded
+// from PNG resources and two separator lines, all at the places the window
+// has with the default font. No model, no logic, no translations, no window
+// icon. What it shows is same_widgets_floor.h, which the build writes from
+// the registry and the loaded model (floor_copy.cpp).
 #include "form1_geometry.h"
 #include "same_widgets_floor.h"
 #include "twips.h"

@@ -27,7 +27,7 @@ inline StreamRun runStream(const convert::NamedUnit& from, const convert::NamedU
         from, to, separator, options,
         [&](std::string_view bytes) {
             run.output.append(bytes);
-            return true;
+            return 0;
         },
         [&](std::string_view message) { run.warnings.emplace_back(message); }, threads);
     std::size_t at = 0;

@@ -28,15 +28,16 @@ Shown windowShows(const convert::NamedUnit& from, const convert::NamedUnit& to, 
     form.panel.decimalSeparator = separator;
     form.Form_Load();
     form.mnuMiaraM_Click(from.category);
-    if (from.listPosition >= 0) form.panel.Combo1.setPosition(from.listPosition);
-    if (to.listPosition >= 0) form.panel.Combo2.setPosition(to.listPosition);
+    if (!from.system.empty()) form.panel.sourceList.setPosition(from.place.system);
+    if (!to.system.empty()) form.panel.targetList.setPosition(to.place.system);
     EXPECT_TRUE(
-        form.panel.selectByUser(measures::Panel::firstOption(measures::Side::Source) + from.slot - 1));
-    EXPECT_TRUE(form.panel.selectByUser(measures::Panel::firstOption(measures::Side::Target) + to.slot - 1));
-    form.panel.Text1.setText(input);
+        form.panel.selectByUser(measures::Panel::firstOption(measures::Side::Source) + from.place.slot - 1));
+    EXPECT_TRUE(
+        form.panel.selectByUser(measures::Panel::firstOption(measures::Side::Target) + to.place.slot - 1));
+    form.panel.input.setText(input);
     int enter = 13;
     form.Text1_KeyPress(enter);
-    return {form.panel.Text2.text(), form.panel.calculation.inputHint};
+    return {form.panel.result.text(), form.panel.inputHint};
 }
 
 std::vector<std::string> linesOf(const std::string& text) {
@@ -59,7 +60,8 @@ TEST(WindowAgreement, EveryPairEveryInputBothSeparators) {
                 if (from.category != to.category) continue;
                 ++pairs;
                 const std::string pair = from.name() + " -> " + to.name() + " (" + separator + ")";
-                const StreamRun run = runStream(from, to, stream, {}, separator, 4096);
+                const StreamRun run =
+                    runStream(from, to, stream, {.field = std::nullopt, .asWindow = true}, separator, 4096);
                 const std::vector<std::string> lines = linesOf(run.output);
                 ASSERT_EQ(lines.size(), inputs.size()) << pair;
                 std::vector<std::string> expectedWarnings;
@@ -83,8 +85,9 @@ TEST(WindowAgreement, EveryPairEveryInputBothSeparators) {
 // Strict: every line still gives a line; those with a hint or out of range
 // are empty, and the stream is reported as not converted.
 TEST(WindowAgreement, StrictLeavesFaultyLinesEmpty) {
-    const StreamRun run = runStream(unitNamed("polskie:funty"), unitNamed("metryczne:kilogramy"),
-                                    "5\n2,5\n1E400\n\n", {.field = std::nullopt, .strict = true}, ",");
+    const StreamRun run =
+        runStream(unitNamed("polskie:funty"), unitNamed("metryczne:kilogramy"), "5\n2,5\n1E400\n\n",
+                  {.field = std::nullopt, .strict = true, .asWindow = true}, ",");
     EXPECT_EQ(run.output, "2,02752\n\n\n0\n");
     EXPECT_EQ(run.warnings, (std::vector<std::string>{
                                 "wiersz 2: Odczytano: 2 (separatorem dziesiętnym jest kropka); bez wyniku",

@@ -31,13 +31,6 @@ int positionOf(const UnitSystem& system, int index) { return system.listText.emp
 
 int unitCount(const UnitSystem& system) { return static_cast<int>(system.units.size()); }
 
-int mostUnits(const Category& category) {
-    int most = 0;
-    for (const UnitSystem* system : category.systems)
-        most = std::max(most, unitCount(*system));
-    return most;
-}
-
 // The system a side shows: the one at its list position, or the only one.
 const UnitSystem& shownSystem(const Category& category, const Panel& panel, Side side) {
     const int position = panel.list(side).position();
@@ -124,23 +117,20 @@ TEST_P(CategoryShapes, InitShowsEachSideItsSystemWhateverCameBefore) {
     for (const Category& before : measures::categories()) {
         FormDriver d(before.number);
         Panel& panel = d.form.panel;
-        panel.select(Side::Source, 8);
-        panel.select(Side::Target, 8);
-        panel.Text1.setText("5");
-        d.form.Command1_Click();
-        d.form.mnuMiaraM_Click(category.number);
+        switchFromUsedCategory(d, category.number);
 
         const std::string where = "after category " + std::to_string(before.number);
-        EXPECT_EQ(panel.Text1.text(), "") << where;
-        EXPECT_EQ(panel.Text2.text(), "") << where;
+        EXPECT_EQ(panel.input.text(), "") << where;
+        EXPECT_EQ(panel.result.text(), "") << where;
         for (Side side : {Side::Source, Side::Target})
-            expectSideShows(panel, side, shownSystem(category, panel, side), mostUnits(category), where);
+            expectSideShows(panel, side, shownSystem(category, panel, side), measures::mostUnits(category),
+                            where);
     }
 }
 
 // Picking the systems in list order and back changes the position at every
 // step. Each pick shows the new system on its own side and leaves the other
-// side, the boxes and baseValue as they were.
+// side and the boxes as they were.
 TEST_P(ListedCategoryShapes, SystemPickShowsItsUnitsOnItsSideOnly) {
     const Category& category = GetParam();
     std::vector<int> picks;
@@ -153,8 +143,8 @@ TEST_P(ListedCategoryShapes, SystemPickShowsItsUnitsOnItsSideOnly) {
         const Side other = side == Side::Source ? Side::Target : Side::Source;
         FormDriver d(category.number);
         Panel& panel = d.form.panel;
-        const std::string result = d.convert(panel.Combo1.position(), 1, panel.Combo2.position(), 2, "7");
-        const double base = panel.baseValue;
+        const std::string result =
+            d.convert(panel.sourceList.position(), 1, panel.targetList.position(), 2, "7");
         if (panel.list(side).position() == 0) panel.list(side).setPosition(1);
         const std::vector<std::string> otherCaptions = sideCaptions(panel, other);
         std::vector<bool> otherVisible;
@@ -167,15 +157,14 @@ TEST_P(ListedCategoryShapes, SystemPickShowsItsUnitsOnItsSideOnly) {
             panel.list(side).setPosition(position);
             const UnitSystem& system = *category.systems[static_cast<std::size_t>(position)];
             const std::string where = "picking \"" + std::string(system.listText) + "\"";
-            expectSideShows(panel, side, system, mostUnits(category), where);
+            expectSideShows(panel, side, system, measures::mostUnits(category), where);
             EXPECT_EQ(sideCaptions(panel, other), otherCaptions) << where;
             for (int k = 1; k <= measures::slotsPerSide; ++k)
                 EXPECT_EQ(panel.slot(other, k).visible, otherVisible[static_cast<std::size_t>(k - 1)])
                     << where << " " << sideName(other) << " slot " << k;
             EXPECT_EQ(selectedSlot(panel, other), otherSelected) << where;
-            EXPECT_EQ(panel.Text1.text(), "7") << where;
-            EXPECT_EQ(panel.Text2.text(), result) << where;
-            EXPECT_EQ(panel.baseValue, base) << where;
+            EXPECT_EQ(panel.input.text(), "7") << where;
+            EXPECT_EQ(panel.result.text(), result) << where;
         }
     }
 }

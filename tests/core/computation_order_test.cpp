@@ -30,7 +30,8 @@ struct RowText {
 };
 
 // The tables of a category's system: the one through the base unit, or the
-// one its same-system path uses. Temperature's scales have no list text.
+// one its same-system path uses. The one system of a category without lists
+// has no list text.
 struct TableText {
     int category;
     std::string_view system;
@@ -296,7 +297,7 @@ bool sameBits(double a, double b) {
            (std::isnan(a) && std::isnan(b));
 }
 
-void expectComputation(measures::Computation computation, std::string_view text, const std::string& where) {
+void expectComputation(const measures::Chain& computation, std::string_view text, const std::string& where) {
     for (double x : inputs) {
         const std::optional<double> expected = evaluate(text, x);
         ASSERT_TRUE(expected) << where << ": cannot read \"" << text << '"';
@@ -313,7 +314,8 @@ const TableText* findText(int category, std::string_view system, bool withinSyst
     return nullptr;
 }
 
-void expectTable(std::span<const measures::Unit> units, const TableText& text, const std::string& where) {
+template <typename Row>
+void expectTable(std::span<const Row> units, const TableText& text, const std::string& where) {
     ASSERT_EQ(units.size(), text.rows.size()) << where;
     for (std::size_t row = 0; row < units.size(); ++row) {
         const std::string unit = where + " slot " + std::to_string(row + 1);
@@ -328,14 +330,17 @@ TEST(ComputationOrder, EveryTableComputesInTheOrderItIsWritten) {
     for (const measures::Category& category : measures::categories())
         for (const measures::UnitSystem* system : category.systems)
             for (bool within : {false, true}) {
-                const std::span<const measures::Unit> units = within ? system->withinSystem : system->units;
+                const std::size_t rows = within ? system->withinSystem.size() : system->units.size();
                 const TableText* text = findText(category.number, system->listText, within);
                 const std::string where = "category " + std::to_string(category.number) + " system \"" +
                                           std::string(system->listText) + (within ? "\" within" : "\"");
-                if (units.empty() && !text) continue;
+                if (rows == 0 && !text) continue;
                 ASSERT_TRUE(text) << where << " has no written table";
                 matched.insert(text);
-                expectTable(units, *text, where);
+                if (within)
+                    expectTable(system->withinSystem, *text, where);
+                else
+                    expectTable(system->units, *text, where);
             }
     for (const TableText& text : tableTexts)
         EXPECT_TRUE(matched.contains(&text)) << "category " << text.category << " system \"" << text.system

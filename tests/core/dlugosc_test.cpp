@@ -21,9 +21,8 @@ const std::vector<std::string> polishCaptions{"linie",  "cale",    "stopy", "ło
 const std::vector<std::string> metricCaptions{"milimetry", "centymetry", "decymetry", "metry",
                                               "dekametry", "hektometry", "kilometry"};
 
-TEST(Dlugosc, Converts) {
-    // clang-format off
-    const ConversionCase cases[] = {
+// clang-format off
+const ConversionCase cases[] = {
         {"Polish sążnie to metry",                         Polish,  5, Metric,  4, "1",      "1.728"            },
         {"Polish pręciki to metry",                        Polish,  6, Metric,  4, "1",      "0.432"            },
         {"mile polskie to kilometry",                      Road,    7, Metric,  7, "1",      "8.534312"         },
@@ -53,15 +52,11 @@ TEST(Dlugosc, Converts) {
         {"overflow in the source computation",             Road,    7, Metric,  1, "1E308",  "poza zakresem"    },
         {"negative overflow",                              Road,    7, Metric,  1, "-1E308", "poza zakresem"    },
         {"overflow in the target computation",             Metric,  4, Metric,  1, "1E306",  "poza zakresem"    },
-    };
-    // clang-format on
-    expectConversions(length, cases);
-}
+        {"the regional separator",                         Polish,  5, Metric,  4, "1",      "1,728",            ","},
+};
+// clang-format on
 
-TEST(Dlugosc, WritesTheRegionalSeparator) {
-    FormDriver d(length, ",");
-    EXPECT_EQ(d.convert(Polish, 5, Metric, 4, "1"), "1,728");
-}
+INSTANTIATE_TEST_SUITE_P(Dlugosc, ConversionTable, testing::ValuesIn(tableOf(length, cases)), conversionName);
 
 TEST(Dlugosc, InitSetsUpThePanel) {
     FormDriver d(length);
@@ -69,15 +64,15 @@ TEST(Dlugosc, InitSetsUpThePanel) {
     // What another category may leave behind in the slot 8 captions and the boxes.
     form.panel.Option(8).caption = "left over";
     form.panel.Option(16).caption = "left over";
-    form.panel.Text1.setText("5");
-    form.panel.Text2.setText("7");
+    form.panel.input.setText("5");
+    form.panel.result.setText("7");
     form.mnuMiaraM_Click(length);
 
     EXPECT_EQ(form.panel.caption, "Merotron - długość");
-    EXPECT_EQ(form.panel.Combo1.entries(), listTexts);
-    EXPECT_EQ(form.panel.Combo2.entries(), listTexts);
-    EXPECT_EQ(form.panel.Combo1.position(), Polish);
-    EXPECT_EQ(form.panel.Combo2.position(), Metric);
+    EXPECT_EQ(form.panel.sourceList.entries(), listTexts);
+    EXPECT_EQ(form.panel.targetList.entries(), listTexts);
+    EXPECT_EQ(form.panel.sourceList.position(), Polish);
+    EXPECT_EQ(form.panel.targetList.position(), Metric);
 
     EXPECT_EQ(sideCaptions(d.form.panel, Side::Source, 8), polishCaptions);
     EXPECT_EQ(selectedSlot(form.panel, Side::Source), 5);
@@ -90,8 +85,8 @@ TEST(Dlugosc, InitSetsUpThePanel) {
         EXPECT_EQ(form.panel.Option(number).visible, number != 16) << "Option" << number;
         EXPECT_TRUE(form.panel.Option(number).enabled) << "Option" << number;
     }
-    EXPECT_EQ(form.panel.Text1.text(), "");
-    EXPECT_EQ(form.panel.Text2.text(), "");
+    EXPECT_EQ(form.panel.input.text(), "");
+    EXPECT_EQ(form.panel.result.text(), "");
 }
 
 struct ShowCase {
@@ -159,7 +154,7 @@ TEST(Dlugosc, SlotsSevenAndEightFollowTheSystem) {
         EXPECT_TRUE(d.slot(side, 8).visible);
         EXPECT_TRUE(d.slot(side, 8).enabled);
         EXPECT_EQ(d.slot(side, 8).caption, "sznury miernicze");
-        EXPECT_EQ(panel.Text2.text(), result);
+        EXPECT_EQ(panel.result.text(), result);
     }
 }
 
@@ -175,12 +170,13 @@ TEST(Dlugosc, SameUnitCopiesTheInputUnread) {
     for (const CopyPair& pair : pairs)
         for (const char* input : {"", "1,5", "1.50"}) {
             FormDriver d(length);
-            d.form.panel.baseValue = 42;
-            EXPECT_EQ(d.convert(pair.system, pair.slot, pair.system, pair.slot, input), input)
-                << listTexts[static_cast<std::size_t>(pair.system)] << " slot " << pair.slot << " input \""
-                << input << '"';
-            // The road path reads nothing; the Russian one has read the number before copying.
-            if (pair.system == Road) { EXPECT_EQ(d.form.panel.baseValue, 42); }
+            const std::string where = listTexts[static_cast<std::size_t>(pair.system)] + " slot " +
+                                      std::to_string(pair.slot) + " input \"" + input + '"';
+            EXPECT_EQ(d.convert(pair.system, pair.slot, pair.system, pair.slot, input), input) << where;
+            // The road path reads nothing; the Russian one has read the number
+            // before copying, and says so of a partial reading.
+            const bool partial = std::string_view(input) == "1,5";
+            EXPECT_EQ(d.form.panel.inputHint.empty(), pair.system == Road || !partial) << where;
         }
 }
 

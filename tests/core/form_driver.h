@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <span>
 #include <string>
 #include <vector>
@@ -21,16 +22,16 @@ struct FormDriver {
     }
 
     // Positions are list positions; slots count 1 to 8 on each side. A
-    // negative position leaves that list as it is (temperature has none).
+    // negative position leaves that list as it is (for a category without lists).
     std::string convert(int sourcePosition, int sourceSlot, int targetPosition, int targetSlot,
                         const std::string& input) {
-        if (sourcePosition >= 0) form.panel.Combo1.setPosition(sourcePosition);
-        if (targetPosition >= 0) form.panel.Combo2.setPosition(targetPosition);
+        if (sourcePosition >= 0) form.panel.sourceList.setPosition(sourcePosition);
+        if (targetPosition >= 0) form.panel.targetList.setPosition(targetPosition);
         form.panel.select(measures::Side::Source, sourceSlot);
         form.panel.select(measures::Side::Target, targetSlot);
-        form.panel.Text1.setText(input);
+        form.panel.input.setText(input);
         form.Command1_Click();
-        return form.panel.Text2.text();
+        return form.panel.result.text();
     }
 
     const measures::UnitSlot& slot(measures::Side side, int number) const {
@@ -62,8 +63,19 @@ inline std::vector<std::string> sideCaptions(const measures::Panel& panel, measu
     return shown;
 }
 
-// One conversion: list positions and slots of both sides, the typed input and
-// the result text it must give.
+// What a category leaves behind for the next one: slot 8 selected on both
+// sides and both boxes filled by a calculation. Then `category` is chosen.
+inline void switchFromUsedCategory(FormDriver& d, int category) {
+    d.form.panel.select(measures::Side::Source, 8);
+    d.form.panel.select(measures::Side::Target, 8);
+    d.form.panel.input.setText("5");
+    d.form.Command1_Click();
+    d.form.mnuMiaraM_Click(category);
+}
+
+// One conversion: list positions (-1 leaves a list as it is, for a category
+// without lists) and slots of both sides, the typed input, the result text
+// it must give and the separator results are written with.
 struct ConversionCase {
     const char* name;
     int sourceSystem;
@@ -72,13 +84,29 @@ struct ConversionCase {
     int targetSlot;
     const char* input;
     const char* expected;
+    const char* separator = ".";
 };
 
-// Runs each case on a category freshly chosen, naming the case on failure.
-inline void expectConversions(int category, std::span<const ConversionCase> cases) {
-    for (const ConversionCase& c : cases) {
-        FormDriver d(category);
-        EXPECT_EQ(d.convert(c.sourceSystem, c.sourceSlot, c.targetSystem, c.targetSlot, c.input), c.expected)
-            << c.name;
-    }
+// A category's table of conversions, each run on the category freshly chosen
+// (tests/core/conversion_table_test.cpp). Each category's file instantiates
+// it with its own table.
+struct CategoryConversion {
+    int category;
+    ConversionCase conversion;
+};
+
+// Names the case in a test's description instead of dumping its bytes.
+inline void PrintTo(const CategoryConversion& row, std::ostream* out) { *out << row.conversion.name; }
+
+class ConversionTable : public testing::TestWithParam<CategoryConversion> {};
+
+inline std::vector<CategoryConversion> tableOf(int category, std::span<const ConversionCase> cases) {
+    std::vector<CategoryConversion> table;
+    for (const ConversionCase& c : cases)
+        table.push_back({category, c});
+    return table;
 }
+
+// The case's name as a test name: its ASCII letters and digits, each word
+// capitalised ("Polish funty to kilogramy" is PolishFuntyToKilogramy).
+std::string conversionName(const testing::TestParamInfo<CategoryConversion>& info);

@@ -39,7 +39,7 @@ std::string visibleState(const Panel& panel) {
                      (slot.visible ? " visible " + slot.caption : "") + (slot.enabled ? " enabled" : "");
         }
     }
-    return state + "\n[" + panel.Text1.text() + "] [" + panel.Text2.text() + "]";
+    return state + "\n[" + panel.input.text() + "] [" + panel.result.text() + "]";
 }
 
 int checkedCount(const MainForm& form) {
@@ -51,7 +51,7 @@ int checkedCount(const MainForm& form) {
 
 // The state of the window at one moment inside a category switch.
 struct Snapshot {
-    double currentMeasure = -1;
+    int currentMeasure = -1;
     bool massChecked = false;
     std::string caption;
     std::size_t combo1Entries = 0;
@@ -72,12 +72,12 @@ Snapshot snapshot(const MainForm& form) {
     return {form.currentMeasure,
             form.measureChecked[0],
             panel.caption,
-            panel.Combo1.entries().size(),
-            panel.Combo1.position(),
-            panel.Combo2.entries().size(),
-            panel.Combo2.position(),
-            panel.Text1.text(),
-            panel.Text2.text(),
+            panel.sourceList.entries().size(),
+            panel.sourceList.position(),
+            panel.targetList.entries().size(),
+            panel.targetList.position(),
+            panel.input.text(),
+            panel.result.text(),
             panel.Option(16).visible,
             panel.Option(16).enabled,
             selectedSlot(panel, Side::Source),
@@ -91,20 +91,20 @@ Snapshot snapshot(const MainForm& form) {
 TEST(MainForm, InitRunsTheListNotificationsNestedInOrder) {
     FormDriver d(length);
     MainForm& form = d.form;
-    form.panel.Text1.setText("5");
-    form.panel.Text2.setText("7");
+    form.panel.input.setText("5");
+    form.panel.result.setText("7");
     ASSERT_FALSE(form.panel.Option(16).visible);
 
     std::vector<std::string> events;
     Snapshot inCombo1;
     Snapshot inCombo2;
-    form.panel.Combo1.onChange = [&] {
+    form.panel.sourceList.onChange = [&] {
         events.push_back("Combo1");
         inCombo1 = snapshot(form);
         form.Combo1_Click();
         events.push_back("Combo1 done");
     };
-    form.panel.Combo2.onChange = [&] {
+    form.panel.targetList.onChange = [&] {
         events.push_back("Combo2");
         inCombo2 = snapshot(form);
         form.Combo2_Click();
@@ -154,13 +154,12 @@ TEST(MainForm, ResetControlsShowsAllSlotsAndEmptiesTheListsOnly) {
     FormDriver d(mass);
     MainForm& form = d.form;
     const std::string result = d.convert(3, 2, 0, 6, "5");
-    const double base = form.panel.baseValue;
     const std::vector<std::string> sourceCaptions = captions(form.panel, Side::Source);
     const std::vector<std::string> targetCaptions = captions(form.panel, Side::Target);
     int notifications = 0;
-    form.panel.Combo1.onChange = [&] { ++notifications; };
-    form.panel.Combo2.onChange = [&] { ++notifications; };
-    form.panel.Text1.onChange = [&] { ++notifications; };
+    form.panel.sourceList.onChange = [&] { ++notifications; };
+    form.panel.targetList.onChange = [&] { ++notifications; };
+    form.panel.input.onChange = [&] { ++notifications; };
 
     form.ResetControls();
 
@@ -177,9 +176,8 @@ TEST(MainForm, ResetControlsShowsAllSlotsAndEmptiesTheListsOnly) {
     EXPECT_EQ(captions(form.panel, Side::Target), targetCaptions);
     EXPECT_EQ(selectedSlot(form.panel, Side::Source), 2);
     EXPECT_EQ(selectedSlot(form.panel, Side::Target), 6);
-    EXPECT_EQ(form.panel.Text1.text(), "5");
-    EXPECT_EQ(form.panel.Text2.text(), result);
-    EXPECT_EQ(form.panel.baseValue, base);
+    EXPECT_EQ(form.panel.input.text(), "5");
+    EXPECT_EQ(form.panel.result.text(), result);
     EXPECT_EQ(form.panel.caption, "Merotron - masa");
     EXPECT_EQ(form.currentMeasure, mass);
 }
@@ -206,14 +204,14 @@ TEST(MainForm, ChoosingTheCurrentCategoryAgainRestoresItsDefaults) {
         FormDriver d(category);
         MainForm& form = d.form;
         const std::string fresh = visibleState(form.panel);
-        const int position = form.panel.Combo1.entries().empty() ? -1 : 0;
+        const int position = form.panel.sourceList.entries().empty() ? -1 : 0;
         d.convert(position, 2, position, 2, "5");
         ASSERT_NE(visibleState(form.panel), fresh) << "category " << category;
 
         form.mnuMiaraM_Click(category);
         EXPECT_EQ(visibleState(form.panel), fresh) << "category " << category;
-        EXPECT_EQ(form.panel.Text1.text(), "") << "category " << category;
-        EXPECT_EQ(form.panel.Text2.text(), "") << "category " << category;
+        EXPECT_EQ(form.panel.input.text(), "") << "category " << category;
+        EXPECT_EQ(form.panel.result.text(), "") << "category " << category;
     }
 }
 
@@ -222,7 +220,7 @@ TEST(MainForm, ChoosingTheCurrentCategoryAgainRestoresItsDefaults) {
 // system, whose default slot the pick selects.
 TEST(MainForm, ListPicksRouteByCurrentMeasure) {
     struct RoutingCase {
-        double currentMeasure;
+        int currentMeasure;
         const char* sourceSelected;
         const char* targetSelected;
     };
@@ -234,7 +232,7 @@ TEST(MainForm, ListPicksRouteByCurrentMeasure) {
         {5, "grany",               "miligramy"          },
     };
     // No category at all: nothing runs, the slots keep what they had.
-    for (double unknown : {0.0, 1.5, static_cast<double>(measures::categories().size()) + 1})
+    for (int unknown : {0, -1, static_cast<int>(measures::categories().size()) + 1})
         cases.push_back({unknown, "grany", "miligramy"});
     for (const RoutingCase& c : cases) {
         FormDriver d(mass);
@@ -242,8 +240,8 @@ TEST(MainForm, ListPicksRouteByCurrentMeasure) {
         panel.select(Side::Source, 1);
         panel.select(Side::Target, 1);
         d.form.currentMeasure = c.currentMeasure;
-        panel.Combo1.setPosition(0);
-        panel.Combo2.setPosition(0);
+        panel.sourceList.setPosition(0);
+        panel.targetList.setPosition(0);
         EXPECT_EQ(panel.slot(Side::Source, selectedSlot(panel, Side::Source)).caption, c.sourceSelected)
             << "currentMeasure " << c.currentMeasure;
         EXPECT_EQ(panel.slot(Side::Target, selectedSlot(panel, Side::Target)).caption, c.targetSelected)
@@ -255,7 +253,7 @@ TEST(MainForm, ListPicksRouteByCurrentMeasure) {
 // first target slot with input 1; the result tells which Calculate ran.
 TEST(MainForm, CalculateRoutesByCurrentMeasure) {
     struct RoutingCase {
-        double currentMeasure;
+        int currentMeasure;
         const char* result;
     };
     const RoutingCase cases[] = {
@@ -265,20 +263,20 @@ TEST(MainForm, CalculateRoutesByCurrentMeasure) {
         {4, "1000" },
         {5, "-272" },
     };
-    const double unknown[] = {0, 0.5, static_cast<double>(measures::categories().size()) + 1};
+    const int unknown[] = {0, -1, static_cast<int>(measures::categories().size()) + 1};
     std::vector<RoutingCase> all(std::begin(cases), std::end(cases));
-    for (double measure : unknown)
+    for (int measure : unknown)
         all.push_back({measure, "before"});
     for (const RoutingCase& c : all) {
         const bool known = measures::categoryFor(c.currentMeasure) != nullptr;
-        FormDriver d(known ? static_cast<int>(c.currentMeasure) : mass);
+        FormDriver d(known ? c.currentMeasure : mass);
         d.form.currentMeasure = c.currentMeasure;
         d.form.panel.select(Side::Source, 2);
         d.form.panel.select(Side::Target, 1);
-        d.form.panel.Text1.setText("1");
-        d.form.panel.Text2.setText("before");
+        d.form.panel.input.setText("1");
+        d.form.panel.result.setText("before");
         d.form.Command1_Click();
-        EXPECT_EQ(d.form.panel.Text2.text(), c.result) << "currentMeasure " << c.currentMeasure;
+        EXPECT_EQ(d.form.panel.result.text(), c.result) << "currentMeasure " << c.currentMeasure;
     }
 }
 
@@ -296,10 +294,10 @@ TEST(MainForm, EveryInputChangeEmptiesTheResult) {
     };
     for (const EditCase& c : cases) {
         FormDriver d(mass);
-        d.form.panel.Text1.setText(c.before);
-        d.form.panel.Text2.setText("0.405504");
-        d.form.panel.Text1.setText(c.after);
-        EXPECT_EQ(d.form.panel.Text2.text(), "") << c.name;
+        d.form.panel.input.setText(c.before);
+        d.form.panel.result.setText("0.405504");
+        d.form.panel.input.setText(c.after);
+        EXPECT_EQ(d.form.panel.result.text(), "") << c.name;
     }
 }
 
@@ -313,12 +311,12 @@ TEST(MainForm, KeyFilterPassesDigitsEnterBackspaceCapitalEAndSeparators) {
     codes.insert(codes.end(), {128, 160, 211, 255, 261, 322, 8364});
     for (int code : codes) {
         FormDriver d(mass);
-        d.form.panel.Text1.setText("1");
+        d.form.panel.input.setText("1");
         int keyAscii = code;
         d.form.Text1_KeyPress(keyAscii);
         EXPECT_EQ(keyAscii, passing.contains(code) ? code : 0) << "code " << code;
-        EXPECT_EQ(d.form.panel.Text1.text(), "1") << "code " << code;
-        EXPECT_EQ(d.form.panel.Text2.text(), code == 13 ? "0.405504" : "") << "code " << code;
+        EXPECT_EQ(d.form.panel.input.text(), "1") << "code " << code;
+        EXPECT_EQ(d.form.panel.result.text(), code == 13 ? "0.405504" : "") << "code " << code;
     }
 }
 
@@ -334,9 +332,10 @@ std::size_t unitRows(const MainForm& form, Side side) {
 
 // Only a slot that the user cannot pick (code may select any) leaves a side
 // without a selected unit among its system's rows. The calculation then
-// shows nothing: neither a number from the baseValue of the calculation
-// before, nor the result that stood in the box. Every category, as its Init
-// sets it up, with the first and the last slot beyond a side's rows.
+// shows nothing: neither a number from the calculation before, nor the
+// result that stood in the box; the source side's unit still reads the
+// input, and says so of a partial reading. Every category, as its Init sets
+// it up, with the first and the last slot beyond a side's rows.
 TEST(MainForm, NoSelectedUnitAmongTheRowsGivesNoResult) {
     int cases = 0;
     for (const measures::Category& category : measures::categories())
@@ -356,19 +355,18 @@ TEST(MainForm, NoSelectedUnitAmongTheRowsGivesNoResult) {
                 Panel& panel = form.panel;
                 const measures::UnitSlot& slot = panel.slot(side, beyond);
                 EXPECT_FALSE(slot.visible && slot.enabled) << name << ": the user could pick it";
-                panel.Text1.setText("5");
+                panel.input.setText("5");
                 form.Command1_Click();
-                ASSERT_NE(panel.Text2.text(), "") << name;
-                const double base = panel.baseValue;
+                ASSERT_NE(panel.result.text(), "") << name;
 
                 panel.select(side, beyond);
                 form.Command1_Click();
-                EXPECT_EQ(panel.Text2.text(), "") << name << ", the same input";
-                panel.Text1.setText("100");
+                EXPECT_EQ(panel.result.text(), "") << name << ", the same input";
+                panel.input.setText("100,5");
                 form.Command1_Click();
-                EXPECT_EQ(panel.Text2.text(), "") << name << ", a new input";
-                EXPECT_EQ(panel.Text1.text(), "100") << name;
-                if (side == Side::Target) { EXPECT_NE(panel.baseValue, base) << name; }
+                EXPECT_EQ(panel.result.text(), "") << name << ", a new input";
+                EXPECT_EQ(panel.input.text(), "100,5") << name;
+                EXPECT_EQ(panel.inputHint.empty(), side == Side::Source) << name;
             }
         }
     EXPECT_GT(cases, 0) << "no category leaves a slot beyond its rows";

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "category_setup.h"
+#include "converter.h"
 #include "form_driver.h"
 #include "masa.h"
+#include "number_text.h"
 
 #include <gtest/gtest.h>
 
@@ -21,9 +24,8 @@ const std::vector<std::string> listTexts{"angielskie", "metryczne", "polskie", "
 
 const char* sideName(Side side) { return side == Side::Source ? "source" : "target"; }
 
-TEST(Masa, Converts) {
-    // clang-format off
-    const ConversionCase cases[] = {
+// clang-format off
+const ConversionCase cases[] = {
         {"Polish funty to kilogramy",                 Polish,            3, Metric,            4, "1",        "0.405504"        },
         {"five Polish funty to kilogramy",            Polish,            3, Metric,            4, "5",        "2.02752"         },
         {"kilogramy to funty (lbs)",                  Metric,            4, English,           7, "1",        "2.20462126094856"},
@@ -43,26 +45,21 @@ TEST(Masa, Converts) {
         {"the result leaves the double range",        Metric,            6, Metric,            1, "1E308",    "poza zakresem"   },
         {"the input lies beyond the double range",    Metric,            4, Metric,            4, "1E999",    "poza zakresem"   },
         {"the direct path leaves the double range",   Russian,           6, Russian,           1, "1E306",    "poza zakresem"   },
-    };
-    // clang-format on
-    expectConversions(mass, cases);
-}
+        {"the regional separator",                    Polish,            3, Metric,            4, "1",        "0,405504",        ","},
+        {"five Polish funty with the separator",      Polish,            3, Metric,            4, "5",        "2,02752",         ","},
+};
+// clang-format on
 
-TEST(Masa, WritesTheRegionalSeparator) {
-    FormDriver d(mass, ",");
-    EXPECT_EQ(d.convert(Polish, 3, Metric, 4, "1"), "0,405504");
-    EXPECT_EQ(d.convert(Polish, 3, Metric, 4, "5"), "2,02752");
-}
+INSTANTIATE_TEST_SUITE_P(Masa, ConversionTable, testing::ValuesIn(tableOf(mass, cases)), conversionName);
 
 // The stored Russian factors are not exact multiples of one another, so the
 // direct path and the path through kilograms give different results.
 TEST(Masa, RussianPairSkipsTheKilogram) {
     FormDriver d(mass);
     EXPECT_EQ(d.convert(Russian, 4, Russian, 2, "1"), "96");
-    const measures::UnitSystem& russian = *masa::systems()[static_cast<std::size_t>(Russian)];
-    measures::readFrom(d.form.panel, russian.units);
-    measures::writeTo(d.form.panel, russian.units);
-    EXPECT_EQ(d.form.panel.Text2.text(), "96.000003281862");
+    const measures::UnitSystem& russian = *masa::category.systems[static_cast<std::size_t>(Russian)];
+    const double throughKilograms = russian.units[1].target(russian.units[3].source(1));
+    EXPECT_EQ(measures::formatNumber(throughKilograms, "."), "96.000003281862");
 }
 
 // Starts once from the window's creation state and once from area, which
@@ -71,24 +68,24 @@ TEST(Masa, InitSetsUpPolishAgainstMetric) {
     for (bool fromArea : {false, true}) {
         FormDriver d(fromArea ? 3 : mass);
         Panel& panel = d.form.panel;
-        if (fromArea) {
-            panel.select(Side::Source, 8);
-            panel.select(Side::Target, 8);
-        }
-        panel.Text1.setText("5");
-        d.form.Command1_Click();
         const std::vector<std::string> sourceBefore = sideCaptions(panel, Side::Source);
         const std::vector<std::string> targetBefore = sideCaptions(panel, Side::Target);
-        d.form.mnuMiaraM_Click(mass);
+        if (fromArea) {
+            switchFromUsedCategory(d, mass);
+        } else {
+            panel.input.setText("5");
+            d.form.Command1_Click();
+            d.form.mnuMiaraM_Click(mass);
+        }
 
         const char* start = fromArea ? "after area" : "after mass";
         EXPECT_EQ(panel.caption, "Merotron - masa") << start;
-        EXPECT_EQ(panel.Combo1.entries(), listTexts) << start;
-        EXPECT_EQ(panel.Combo2.entries(), listTexts) << start;
-        EXPECT_EQ(panel.Combo1.position(), Polish) << start;
-        EXPECT_EQ(panel.Combo2.position(), Metric) << start;
-        EXPECT_EQ(panel.Text1.text(), "") << start;
-        EXPECT_EQ(panel.Text2.text(), "") << start;
+        EXPECT_EQ(panel.sourceList.entries(), listTexts) << start;
+        EXPECT_EQ(panel.targetList.entries(), listTexts) << start;
+        EXPECT_EQ(panel.sourceList.position(), Polish) << start;
+        EXPECT_EQ(panel.targetList.position(), Metric) << start;
+        EXPECT_EQ(panel.input.text(), "") << start;
+        EXPECT_EQ(panel.result.text(), "") << start;
 
         std::vector<std::string> source{"grany", "łuty", "funty", "kamienie", "centnary"};
         source.insert(source.end(), sourceBefore.begin() + 5, sourceBefore.end());
@@ -172,8 +169,8 @@ TEST(Masa, EachShowProcedureSetsItsSide) {
             const std::string where =
                 std::string(sideName(side)) + " " + listTexts[static_cast<std::size_t>(c.system)];
             spoil(panel, side, c);
-            measures::showUnits(panel, side, *masa::systems()[static_cast<std::size_t>(c.system)],
-                                masa::systems());
+            measures::showUnits(panel, side, *masa::category.systems[static_cast<std::size_t>(c.system)],
+                                masa::category.systems);
             expectShown(panel, side, c, where);
             EXPECT_EQ(sideCaptions(panel, other), otherCaptions) << where;
             EXPECT_EQ(selectedSlot(panel, other), otherSelected) << where;
@@ -220,19 +217,17 @@ TEST(Masa, EnglishSelectsSlot7StillHiddenFromPolish) {
     }
 }
 
-TEST(Masa, SystemPickKeepsInputResultAndBaseValue) {
+TEST(Masa, SystemPickKeepsInputAndResult) {
     for (Side side : {Side::Source, Side::Target}) {
         FormDriver d(mass);
         Panel& panel = d.form.panel;
         const std::string result = d.convert(Polish, 3, Metric, 4, "5");
-        const double base = panel.baseValue;
         for (int system : {English, RussianApothecary, Russian, Metric, Polish}) {
             panel.list(side).setPosition(system);
             const std::string where =
                 std::string(sideName(side)) + " " + listTexts[static_cast<std::size_t>(system)];
-            EXPECT_EQ(panel.Text1.text(), "5") << where;
-            EXPECT_EQ(panel.Text2.text(), result) << where;
-            EXPECT_EQ(panel.baseValue, base) << where;
+            EXPECT_EQ(panel.input.text(), "5") << where;
+            EXPECT_EQ(panel.result.text(), result) << where;
         }
     }
 }

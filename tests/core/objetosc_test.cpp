@@ -14,8 +14,8 @@ constexpr int volume = 4;
 
 enum Position { English, Metric, Polish, Russian };
 
-TEST(Objetosc, ConvertsThroughTheLitre) {
-    const ConversionCase cases[] = {
+// clang-format off
+const ConversionCase cases[] = {
         {"kwarty are litres",                              Polish,  2, Metric,  2, "1",     "1"               },
         {"kwaterki to mililitry",                          Polish,  1, Metric,  1, "1",     "250"             },
         {"korce to hektolitry",                            Polish,  4, Metric,  3, "1",     "1.28"            },
@@ -32,29 +32,27 @@ TEST(Objetosc, ConvertsThroughTheLitre) {
         {"mililitry to metry sześć.",                    Metric,  1, Metric,  4, "1",     "1E-06"           },
         {"empty input converts as 0",                      Russian, 5, English, 2, "",      "0"               },
         {"the result leaves the double range",             Metric,  4, Metric,  1, "1E308", "poza zakresem"   },
-    };
-    expectConversions(volume, cases);
-}
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(Objetosc, ConversionTable, testing::ValuesIn(tableOf(volume, cases)),
+                         conversionName);
 
 // Area leaves slot 8 selected on both sides; volume's defaults must move the
 // selection onto a slot it uses.
 TEST(Objetosc, InitShowsPolishAgainstMetric) {
     FormDriver d(3);
-    d.form.panel.select(Side::Source, 8);
-    d.form.panel.select(Side::Target, 8);
-    d.form.panel.Text1.setText("5");
-    d.form.Command1_Click();
-    d.form.mnuMiaraM_Click(volume);
+    switchFromUsedCategory(d, volume);
 
     const measures::Panel& panel = d.form.panel;
     EXPECT_EQ(panel.caption, "Merotron - objętość");
-    EXPECT_EQ(panel.Text1.text(), "");
-    EXPECT_EQ(panel.Text2.text(), "");
+    EXPECT_EQ(panel.input.text(), "");
+    EXPECT_EQ(panel.result.text(), "");
     const std::vector<std::string> lists{"angielskie", "metryczne", "polskie", "rosyjskie"};
-    EXPECT_EQ(panel.Combo1.entries(), lists);
-    EXPECT_EQ(panel.Combo2.entries(), lists);
-    EXPECT_EQ(panel.Combo1.position(), Polish);
-    EXPECT_EQ(panel.Combo2.position(), Metric);
+    EXPECT_EQ(panel.sourceList.entries(), lists);
+    EXPECT_EQ(panel.targetList.entries(), lists);
+    EXPECT_EQ(panel.sourceList.position(), Polish);
+    EXPECT_EQ(panel.targetList.position(), Metric);
     EXPECT_EQ(sideCaptions(panel, Side::Source, 6),
               (std::vector<std::string>{"kwaterki", "kwarty", "garnce", "korce", "łokcie sześć.",
                                         "sążnie sześć."}));
@@ -99,7 +97,7 @@ TEST(Objetosc, SystemPicksSetSlots5And6AndKeepTheResult) {
                 EXPECT_EQ(d.slot(side, 5).caption, "czetwiert'y") << where;
                 EXPECT_EQ(d.slot(side, 6).caption, "beczki") << where;
             }
-            EXPECT_EQ(d.form.panel.Text2.text(), "2") << where;
+            EXPECT_EQ(d.form.panel.result.text(), "2") << where;
         }
     }
 }

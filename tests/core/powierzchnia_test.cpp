@@ -14,8 +14,8 @@ constexpr int area = 3;
 
 enum Position { English, Metric, Polish, Russian };
 
-TEST(Powierzchnia, ConvertsThroughTheSquareMetre) {
-    const ConversionCase cases[] = {
+// clang-format off
+const ConversionCase cases[] = {
         {"Polish łokcie kw. to metry kw.",      Polish,  3, Metric,  3, "1",     "0.331776"         },
         {"English akry to ary",                  English, 4, Metric,  4, "1",     "40.46724"         },
         {"Russian dziesiatyny to hektary",       Russian, 6, Metric,  5, "1",     "1.092500664"      },
@@ -29,27 +29,29 @@ TEST(Powierzchnia, ConvertsThroughTheSquareMetre) {
         {"milimetry kw. to kilometry kw.",       Metric,  1, Metric,  6, "1",     "1E-12"            },
         {"empty input converts as 0",            English, 7, Polish,  8, "",      "0"                },
         {"the result leaves the double range",   Metric,  6, Metric,  1, "1E308", "poza zakresem"    },
-    };
-    expectConversions(area, cases);
-}
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(Powierzchnia, ConversionTable, testing::ValuesIn(tableOf(area, cases)),
+                         conversionName);
 
 // Mass leaves slot 8 hidden, disabled and captioned "sznury miernicze"; area
 // must show, enable and caption it itself.
 TEST(Powierzchnia, InitShowsPolishAgainstMetric) {
     FormDriver d(1);
-    d.form.panel.Text1.setText("5");
+    d.form.panel.input.setText("5");
     d.form.Command1_Click();
     d.form.mnuMiaraM_Click(area);
 
     const measures::Panel& panel = d.form.panel;
     EXPECT_EQ(panel.caption, "Merotron - powierzchnia");
-    EXPECT_EQ(panel.Text1.text(), "");
-    EXPECT_EQ(panel.Text2.text(), "");
+    EXPECT_EQ(panel.input.text(), "");
+    EXPECT_EQ(panel.result.text(), "");
     const std::vector<std::string> lists{"angielskie", "metryczne", "polskie", "rosyjskie"};
-    EXPECT_EQ(panel.Combo1.entries(), lists);
-    EXPECT_EQ(panel.Combo2.entries(), lists);
-    EXPECT_EQ(panel.Combo1.position(), Polish);
-    EXPECT_EQ(panel.Combo2.position(), Metric);
+    EXPECT_EQ(panel.sourceList.entries(), lists);
+    EXPECT_EQ(panel.targetList.entries(), lists);
+    EXPECT_EQ(panel.sourceList.position(), Polish);
+    EXPECT_EQ(panel.targetList.position(), Metric);
     EXPECT_EQ(sideCaptions(panel, Side::Source),
               (std::vector<std::string>{"cale kw.", "stopy kw.", "łokcie kw.", "pręty kw.", "morgi",
                                         "stajania", "włóki", "łany"}));
@@ -90,7 +92,7 @@ TEST(Powierzchnia, SystemPicksSetSlots7And8AndKeepTheResult) {
             EXPECT_EQ(d.slot(side, 7).visible, pick.slot7Visible) << where;
             EXPECT_EQ(d.slot(side, 8).visible, pick.slot8Visible) << where;
             EXPECT_TRUE(d.slot(side, 8).enabled) << where;
-            EXPECT_EQ(d.form.panel.Text2.text(), "2") << where;
+            EXPECT_EQ(d.form.panel.result.text(), "2") << where;
         }
         EXPECT_EQ(d.slot(side, 7).caption, "włóki");
         EXPECT_EQ(d.slot(side, 8).caption, "łany");

@@ -85,35 +85,35 @@ TEST(InputHint, NamesWhatACalculationRead) {
         const std::string result =
             c.category == mass ? d.convert(-1, 3, -1, 4, c.input) : d.convert(-1, 1, -1, 3, c.input);
         EXPECT_EQ(result, c.result) << c.name;
-        EXPECT_EQ(d.form.panel.calculation.inputHint, c.hint) << c.name;
+        EXPECT_EQ(d.form.panel.inputHint, c.hint) << c.name;
     }
 }
 
 TEST(InputHint, LastsUntilTheInputChangesOrTheNextCalculation) {
     FormDriver d(mass, ",");
     d.convert(-1, 3, -1, 4, "2,5");
-    ASSERT_FALSE(d.form.panel.calculation.inputHint.empty());
+    ASSERT_FALSE(d.form.panel.inputHint.empty());
     // Another unit picked: the result and its hint stay, as they were.
     d.form.panel.select(measures::Side::Target, 2);
-    EXPECT_FALSE(d.form.panel.calculation.inputHint.empty());
-    d.form.panel.Text1.setText("2,");
-    EXPECT_EQ(d.form.panel.calculation.inputHint, "");
+    EXPECT_FALSE(d.form.panel.inputHint.empty());
+    d.form.panel.input.setText("2,");
+    EXPECT_EQ(d.form.panel.inputHint, "");
 
     d.convert(-1, 3, -1, 4, "2,5");
     d.convert(-1, 3, -1, 4, "2.5");
-    EXPECT_EQ(d.form.panel.calculation.inputHint, "");
+    EXPECT_EQ(d.form.panel.inputHint, "");
 
     // The copy path (Fahrenheit on both sides) passes the text on unread:
     // there is nothing to hint.
     FormDriver same(temperature, ",");
     EXPECT_EQ(same.convert(-1, 3, -1, 3, "2,5"), "2,5");
-    EXPECT_EQ(same.form.panel.calculation.inputHint, "");
+    EXPECT_EQ(same.form.panel.inputHint, "");
 }
 
 TEST(InputHint, ShowsTheBeginningOfAVeryLongNumber) {
     FormDriver d(mass, ",");
     d.convert(-1, 3, -1, 4, std::string(100'000, '1') + ",5");
-    EXPECT_EQ(d.form.panel.calculation.inputHint,
+    EXPECT_EQ(d.form.panel.inputHint,
               "Odczytano: " + std::string(40, '1') + "… (separatorem dziesiętnym jest kropka)");
 }
 

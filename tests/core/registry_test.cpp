@@ -2,6 +2,7 @@
 // The category registry: what the window, the reference and the build read
 // from each row holds together.
 #include "category.h"
+#include "category_pictures.h"
 #include "main_form.h"
 
 #include <gtest/gtest.h>
@@ -26,17 +27,17 @@ char accelerator(std::string_view caption) {
 } // namespace
 
 // Menu items, pictures and the routing all count categories from 1 in
-// registry order; categoryFor finds exactly the rows, by equality only.
+// registry order; categoryFor finds exactly the rows.
 TEST(Registry, NumbersCountFromOneInRowOrder) {
     ASSERT_FALSE(categories().empty());
     for (std::size_t row = 0; row < categories().size(); ++row) {
         const Category& category = categories()[row];
-        EXPECT_EQ(category.number, static_cast<int>(row) + 1);
+        EXPECT_EQ(category.number, static_cast<int>(row) + 1)
+            << category.englishNames.name << ": its number is its place in measures/units/category.cpp";
         EXPECT_EQ(measures::categoryFor(category.number), &category);
-        EXPECT_EQ(measures::categoryFor(category.number + 0.5), nullptr);
     }
-    const auto count = static_cast<double>(categories().size());
-    for (double outside : {0.0, -1.0, count + 1})
+    const int count = static_cast<int>(categories().size());
+    for (int outside : {0, -1, count + 1})
         EXPECT_EQ(measures::categoryFor(outside), nullptr) << outside;
 }
 
@@ -86,7 +87,7 @@ TEST(Registry, NoShortcutTakesATextBoxKey) {
         const std::string shortcut = std::string("Ctrl+") + category.shortcutLetter;
         EXPECT_FALSE(textBoxKeys.contains(shortcut))
             << category.menuCaption << " takes " << shortcut
-            << ", which the text boxes need: give it another letter in measures/category.cpp";
+            << ", which the text boxes need: give it another letter in its file in measures/units/";
     }
 }
 
@@ -94,14 +95,51 @@ TEST(Registry, NoShortcutTakesATextBoxKey) {
 // leaves one out still compile, with an empty text or no procedure.
 TEST(Registry, EveryRowIsComplete) {
     for (const Category& category : categories()) {
-        SCOPED_TRACE("row " + std::to_string(category.number) + " of measures/category.cpp");
+        SCOPED_TRACE("row " + std::to_string(category.number) + " of the registry, measures/units/");
         for (std::string_view text :
              {category.captionSuffix, category.menuCaption, category.picture.toolTip, category.picture.art,
               category.baseUnitSymbol, category.polishNames.name, category.polishNames.baseUnit,
               category.englishNames.name, category.englishNames.baseUnit})
             EXPECT_FALSE(text.empty());
-        EXPECT_NE(category.Init, nullptr);
-        EXPECT_NE(category.Calculate, nullptr);
         EXPECT_FALSE(category.systems.empty());
+        EXPECT_NE(category.sourceSystem, nullptr);
+        EXPECT_NE(category.targetSystem, nullptr);
     }
+}
+
+// The build renders and copies the pictures its own list names, which it
+// reads before any code runs; each row's picture must be the entry at its
+// place.
+TEST(Registry, PicturesAreTheBuildsList) {
+    const std::size_t listed = std::size(buildsCategoryPictures);
+    EXPECT_EQ(listed, categories().size())
+        << "one picture per category in measures/design/category_pictures.cmake";
+    for (std::size_t row = 0; row < categories().size() && row < listed; ++row)
+        EXPECT_EQ(categories()[row].picture.art, buildsCategoryPictures[row])
+            << "row " << row + 1 << ": its picture's art stands at its place in "
+            << "measures/design/category_pictures.cmake";
+}
+
+// What the window and the conversion call read of each system: at most one
+// unit per slot, and every slot a system names (its default, its copied
+// slots, the captions it leaves to the set-up) one of its units; a path of
+// its own has a row for each unit, in the same order.
+TEST(Registry, EverySystemFitsItsSlots) {
+    for (const Category& category : categories())
+        for (const measures::UnitSystem* system : category.systems) {
+            SCOPED_TRACE(std::string(category.englishNames.name) + " \"" + std::string(system->listText) +
+                         "\"");
+            const int units = static_cast<int>(system->units.size());
+            EXPECT_GE(units, 1);
+            EXPECT_LE(units, measures::slotsPerSide);
+            EXPECT_GE(system->defaultSlot, 1);
+            EXPECT_LE(system->defaultSlot, units);
+            for (int slot : system->copiedSlots)
+                EXPECT_TRUE(slot >= 1 && slot <= units) << "copied slot " << slot;
+            EXPECT_TRUE(system->captionCount >= 0 && system->captionCount <= units);
+            if (system->withinSystem.empty()) continue;
+            ASSERT_EQ(system->withinSystem.size(), system->units.size());
+            for (std::size_t row = 0; row < system->units.size(); ++row)
+                EXPECT_EQ(system->withinSystem[row].caption, system->units[row].caption) << "row " << row + 1;
+        }
 }

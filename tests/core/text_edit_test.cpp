@@ -134,9 +134,9 @@ TEST(TextEdit, TypedTextKeepsWhatTheFilterPasses) {
     };
     for (const Case& c : cases) {
         FormDriver d(1);
-        d.form.panel.Text1.setText("1");
+        d.form.panel.input.setText("1");
         EXPECT_EQ(d.form.filterTyped(c.typed), c.kept) << c.name;
-        EXPECT_EQ(d.form.panel.Text2.text(), c.result) << c.name;
+        EXPECT_EQ(d.form.panel.result.text(), c.result) << c.name;
     }
 }
 

@@ -170,7 +170,7 @@ void checkPassage(const Passage& passage) {
             if (row < items.size() && !fits(next.form, items[row], category)) same = false;
         }
         EXPECT_TRUE(same) << passage.file << " lists " << joined(items) << " after \"" << anchor
-                          << "\"; the registry (measures/category.cpp) has " << joined(expected)
+                          << "\"; the registry (measures/units/category.cpp) has " << joined(expected)
                           << ": change " << passage.file;
     }
 }

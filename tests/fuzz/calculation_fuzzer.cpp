@@ -3,6 +3,7 @@
 // category, any system on each side, any visible unit, any pasted input.
 // The result is the input copied unchanged, the out-of-range text, or a
 // number written by the number-to-text rule; never "inf" or "nan".
+#include "category.h"
 #include "main_form.h"
 #include "number_text.h"
 
@@ -60,17 +61,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     measures::MainForm form;
     form.panel.decimalSeparator = ",";
     form.Form_Load();
-    form.mnuMiaraM_Click(1 + data[0] % 5);
-    setPosition(form.panel.Combo1, data[1]);
-    setPosition(form.panel.Combo2, data[2]);
+    const int category = 1 + static_cast<int>(data[0] % measures::categories().size());
+    form.mnuMiaraM_Click(category);
+    setPosition(form.panel.sourceList, data[1]);
+    setPosition(form.panel.targetList, data[2]);
     selectUsableSlot(form.panel, measures::Side::Source, data[3]);
     selectUsableSlot(form.panel, measures::Side::Target, data[4]);
     const std::string input(reinterpret_cast<const char*>(data + 5), size - 5);
-    form.panel.Text1.setText(input);
+    form.panel.input.setText(input);
     form.Command1_Click();
 
-    const std::string& result = form.panel.Text2.text();
+    const std::string& result = form.panel.result.text();
     if (result == input || result == measures::outOfRangeText || isWrittenNumber(result)) return 0;
-    std::fprintf(stderr, "category %d: \"%s\" gave \"%s\"\n", 1 + data[0] % 5, input.c_str(), result.c_str());
+    std::fprintf(stderr, "category %d: \"%s\" gave \"%s\"\n", category, input.c_str(), result.c_str());
     std::abort();
 }

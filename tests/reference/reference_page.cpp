@@ -39,7 +39,7 @@ std::string listTextOf(const std::string& heading) {
 }
 
 // A table or a copied line before any system heading belongs to the one
-// unnamed system of the temperature scales.
+// unnamed system of a category without lists.
 PageSystem& currentSystem(std::vector<PageCategory>& page) {
     if (page.empty()) throw std::runtime_error("a table before the first category");
     if (page.back().systems.empty()) page.back().systems.push_back({});

@@ -7,7 +7,8 @@
 // A unit reference page read back as its reader sees it: categories, systems,
 // the rows of each table (headings left out) and the units said to be copied.
 struct PageSystem {
-    // The list text of the system; empty for the temperature scales.
+    // The list text of the system; empty for the one system of a category
+    // without lists.
     std::string listText;
     std::vector<std::vector<std::vector<std::string>>> tables;
     std::vector<std::string> copied;

@@ -81,7 +81,7 @@ class Window {
         form_.mnuMiaraM_Click(category);
     }
 
-    const std::vector<std::string>& systems() const { return form_.panel.Combo1.entries(); }
+    const std::vector<std::string>& systems() const { return form_.panel.sourceList.entries(); }
 
     // The captions of the slots shown on a side with the system chosen.
     std::vector<std::string> units(Side side, const std::string& listText) {
@@ -97,9 +97,9 @@ class Window {
                         const std::string& input) {
         pick(Side::Source, sourceSystem, sourceUnit);
         pick(Side::Target, targetSystem, targetUnit);
-        form_.panel.Text1.setText(input);
+        form_.panel.input.setText(input);
         form_.Command1_Click();
-        return form_.panel.Text2.text();
+        return form_.panel.result.text();
     }
 
   private:

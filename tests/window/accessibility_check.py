@@ -3,7 +3,9 @@
 on a real X server with accessibility on, reads its AT-SPI tree and works it
 through AT-SPI calls, as an assistive tool would.
 
-Run inside xvfb-run and dbus-run-session:  accessibility_check.py PROGRAM
+Run inside xvfb-run and dbus-run-session:
+    accessibility_check.py PROGRAM PICTURE_TOOL_TIPS
+where PICTURE_TOOL_TIPS prints the category pictures' names, one to a line.
 """
 
 import os
@@ -16,6 +18,12 @@ import gi
 
 gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi, GLib  # noqa: E402
+
+
+def picture_tool_tips():
+    """The category pictures' names, from the registry."""
+    printed = subprocess.run([sys.argv[2]], capture_output=True, check=True, text=True).stdout
+    return printed.splitlines()
 
 
 def find_application(name):
@@ -85,8 +93,7 @@ def tree_is_announced(application):
         ("radio button", "kilogramy", None),
         ("menu item", "Masa", None),
         ("menu item", "O programie", None),
-    ] + [("image", tip, None) for tip in ("Miary masy", "Miary długości", "Miary powierzchni",
-                                            "Miary objętości", "Miary temperatury")]
+    ] + [("image", tip, None) for tip in picture_tool_tips()]
     results = []
     for role, name, label in expected:
         found = any(r == role and n == name and (label is None or label in ls) for r, n, ls in nodes)

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "window_driver.h"
 
-// Every worked example of the five categories, through the real window under
+// Worked examples of every category, through the real window under
 // Polish and under English regional settings: the category's shortcut, a pick
 // in each list, a click on each unit, the input typed and Enter.
 class ConversionsTest : public QObject {

@@ -5,6 +5,7 @@
 
 #include <QGroupBox>
 #include <QLabel>
+#include <QScopeGuard>
 
 class Form1Test : public QObject {
     Q_OBJECT
@@ -247,8 +248,10 @@ void Form1Test::exitQuestionAnsweredYesEnds() {
 }
 
 // Escape, a close request and a rejection leave the question open; then a
-// key answers it. An unanswered question is closed by "Nie" after a while,
-// so that a failure cannot hang the test.
+// key answers it. The test waits for the question to close (a mnemonic
+// clicks its button a moment after the key); a question left open, by a key
+// that did not answer it or by a failed check, is closed by "Nie", so that a
+// failure cannot hang the test.
 void Form1Test::exitQuestionEndsOnlyWithAnAnswer_data() {
     QTest::addColumn<int>("key");
     QTest::addColumn<int>("modifiers");
@@ -271,18 +274,22 @@ void Form1Test::exitQuestionEndsOnlyWithAnAnswer() {
     WindowDriver::whenModalShown([&](QWidget* modal) {
         auto* box = qobject_cast<QMessageBox*>(modal);
         QVERIFY(box);
+        bool keySent = false;
+        const auto closeUnanswered = qScopeGuard([&answered, &keySent, box] {
+            if (!keySent || !QTest::qWaitFor([box] { return !box->isVisible(); }, 30000)) {
+                answered = false;
+                box->button(QMessageBox::No)->click();
+            }
+        });
         QVERIFY(QTest::qWaitForWindowActive(box));
         QTest::keyClick(box, Qt::Key_Escape);
         box->close();
         box->reject();
         QTest::qWait(50);
         QVERIFY(box->isVisible());
-        QTimer::singleShot(2000, box, [&answered, box] {
-            answered = false;
-            box->button(QMessageBox::No)->click();
-        });
         QWidget* focus = QApplication::focusWidget();
         QTest::keyClick(focus ? focus : box, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        keySent = true;
     });
     d.find<QAction>("mnuPlikWyj")->trigger();
     QVERIFY(answered);

@@ -136,12 +136,12 @@ void TextBoxesTest::inputMethodTextIsFiltered() {
     QInputMethodEvent composing(QString::fromUtf8("´"), {});
     QApplication::sendEvent(input, &composing);
     QCOMPARE(input->text(), QString("1"));
-    QCOMPARE(d.window->model().panel.Text1.text(), std::string("1"));
+    QCOMPARE(d.window->model().panel.input.text(), std::string("1"));
     QInputMethodEvent commit;
     commit.setCommitString(committed);
     QApplication::sendEvent(input, &commit);
     QCOMPARE(input->text(), shown);
-    QCOMPARE(QString::fromStdString(d.window->model().panel.Text1.text()), shown);
+    QCOMPARE(QString::fromStdString(d.window->model().panel.input.text()), shown);
 }
 
 // With the focus in the input box: the clipboard and undo shortcuts, the

@@ -143,7 +143,7 @@ void TooLongTest::everyWayInTakesWhatFitsAndRefusesMore() {
     QCOMPARE(input->selectionStart(), 1);
     QCOMPARE(input->cursorPosition(), 3);
     QCOMPARE(d.text(2)->text(), result);
-    QCOMPARE(d.window->model().panel.Text1.text(), std::string("1234"));
+    QCOMPARE(d.window->model().panel.input.text(), std::string("1234"));
     QVERIFY(!noticeShown(input).isEmpty());
     QTest::keyClick(input, Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(input->text(), undone);

@@ -38,7 +38,7 @@ const char* handOut(std::string text) {
 
 // The model's input text in UTF-16, as the page counts it. The model holds
 // only what came through here, so it is always UTF-8.
-std::u16string inputUnits() { return measures::utf16FromUtf8(form().panel.Text1.text()).value_or(u""); }
+std::u16string inputUnits() { return measures::utf16FromUtf8(form().panel.input.text()).value_or(u""); }
 
 // Puts `inserted` in place of `replaced` units of the input, or refuses it
 // whole as the core's rule decides.
@@ -48,7 +48,7 @@ int replaceInput(std::u16string text, measures::TextRange replaced, std::string_
     const measures::InsertionVerdict verdict = measures::judgeInsertion(text, replaced, *inserted);
     if (!verdict.fits()) return merotronTextTooLong;
     text.replace(verdict.replaced.start, verdict.replaced.length(), *inserted);
-    form().panel.Text1.setText(measures::utf8FromUtf16(text));
+    form().panel.input.setText(measures::utf8FromUtf16(text));
     return merotronTextTaken;
 }
 
@@ -61,7 +61,7 @@ void writeState(JsonWriter& json, const measures::MainForm& model, bool inputSho
         json.value(checked);
     json.endArray();
     json.key("lists").beginArray();
-    for (const measures::SystemList* list : {&panel.Combo1, &panel.Combo2}) {
+    for (const measures::SystemList* list : {&panel.sourceList, &panel.targetList}) {
         json.beginObject().key("entries").beginArray();
         for (const std::string& entry : list->entries())
             json.value(entry);
@@ -83,10 +83,10 @@ void writeState(JsonWriter& json, const measures::MainForm& model, bool inputSho
             .endObject();
     }
     json.endArray();
-    if (!inputShown) json.key("text1").value(panel.Text1.text());
-    json.key("text1Revision").value(static_cast<int>(panel.Text1.revision()));
-    json.key("text2").value(panel.Text2.text());
-    json.key("inputHint").value(panel.calculation.inputHint);
+    if (!inputShown) json.key("text1").value(panel.input.text());
+    json.key("text1Revision").value(static_cast<int>(panel.input.revision()));
+    json.key("text2").value(panel.result.text());
+    json.key("inputHint").value(panel.inputHint);
     json.endObject();
 }
 

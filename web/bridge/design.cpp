@@ -6,6 +6,7 @@
 #include "form1_geometry.h"
 #include "form1_texts.h"
 #include "json_writer.h"
+#include "panel.h"
 #include "sys_info.h"
 #include "text_edit.h"
 

@@ -27,11 +27,11 @@ set(MEROTRON_PICTURE_SIZES
 set(MEROTRON_ICON_SIZES 16 22 24 32 48 64 128 256)
 
 # One picture per category, named by the build's list of them
-# (measures/category_pictures.cmake), which the registry reads too.
+# (measures/design/category_pictures.cmake), which the registry's rows match.
 set(art_pictures ${MEROTRON_CATEGORY_PICTURES})
 foreach(picture IN LISTS art_pictures)
   if(NOT EXISTS ${art_source_dir}/${picture}.svg)
-    message(FATAL_ERROR "The category picture \"${picture}\" (measures/category_pictures.cmake) has no artwork: "
+    message(FATAL_ERROR "The category picture \"${picture}\" (measures/design/category_pictures.cmake) has no artwork: "
                         "draw window/art/${picture}.svg")
   endif()
 endforeach()
