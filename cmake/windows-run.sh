@@ -8,7 +8,10 @@
 # time. The program's output passes through a file: a pipe stays open for
 # seconds after the program has ended, held by wine's console host, and
 # every test would wait for it.
-# Usage: windows-run.sh WINE_PREFIX PROGRAM.exe [ARGUMENTS...]
+# With --terminal the program runs on a pseudo-terminal of its own (script),
+# as a console program started from a terminal: wine then gives it a console
+# whose screen buffer it can read back; the terminal's stream is not kept.
+# Usage: windows-run.sh WINE_PREFIX [--terminal] PROGRAM.exe [ARGUMENTS...]
 #        windows-run.sh WINE_PREFIX   (only creates the prefix)
 set -u
 prefix="$1"
@@ -29,6 +32,11 @@ mkdir -p "$(dirname "$prefix")"
   fi
 } 9>"$prefix.lock"
 [ $# -gt 0 ] || exit 0
+if [ "$1" = --terminal ]; then
+  shift
+  SHELL=/bin/bash script -qec "$(printf '%q ' wine "$@")" /dev/null </dev/null >/dev/null
+  exit
+fi
 
 output="$(mktemp)"
 trap 'rm -f "$output"' EXIT
