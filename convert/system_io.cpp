@@ -129,9 +129,6 @@ void useBinaryStreams() {
     _setmode(0, _O_BINARY);
     _setmode(1, _O_BINARY);
     _setmode(2, _O_BINARY);
-    // Known before anything is written, so that the streams outlive it.
-    standardOutput();
-    standardError();
 }
 
 std::ptrdiff_t readInput(char* buffer, std::size_t size) {
