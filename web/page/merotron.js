@@ -147,19 +147,27 @@ function buildTextBox(name, properties = {}) {
   return place(box, design.textBox);
 }
 
-// The input box's hint, when a calculation read only part of the input: its
-// tool tip, and its description for screen readers. The description's
-// element stays hidden, so that it is not read again as text of the page.
+// The input box's hint, when a calculation read only part of the input: a
+// line of text just after the box, which is also the box's description. It
+// is no live region: the calculation's announcement says it once, with the
+// result, and typing clears it without a word.
 function buildInputBox() {
-  controls.Text1Hint = element('span', { id: 'Text1Hint', hidden: true });
+  controls.Text1Hint = element('p', { id: 'Text1Hint', className: 'input-hint', hidden: true });
+  // In the window's layout: under the panel, from the input box's left edge
+  // across to the same margin on the right; its top is counted from the
+  // frame's bottom edge.
+  const [clientWidth, clientHeight] = design.client;
+  const [frameLeft, frameTop, , frameHeight] = design.frames[0].box;
+  const left = design.textBox[0];
+  const belowFrame = clientHeight - frameTop - frameHeight;
+  place(controls.Text1Hint, [left, belowFrame, clientWidth - 2 * (frameLeft + left), 0]);
   return [buildTextBox('Text1', { 'aria-describedby': 'Text1Hint' }), controls.Text1Hint];
 }
 
 function renderInputHint(hint) {
   if (controls.Text1Hint.textContent === hint) return;
   controls.Text1Hint.textContent = hint;
-  if (hint) controls.Text1.title = hint;
-  else controls.Text1.removeAttribute('title');
+  controls.Text1Hint.hidden = !hint;
 }
 
 function buildFrame(side) {
@@ -173,7 +181,9 @@ function buildFrame(side) {
 }
 
 function buildWindow() {
-  const { bar, measureItems } = buildMenuBar(design.menus, menuAction, () => controls.Combo1);
+  const { bar, measureItems } = buildMenuBar(design.menus, menuAction, () =>
+    controls.Combo1.disabled ? nextAfterList(0) : controls.Combo1,
+  );
   measureItems.forEach((item, index) => (controls[`mnuMiaraM${index + 1}`] = item));
   controls.Command1 = place(captionedButton('Command1', design.button.caption, calculate), design.button.box);
   const [width, height] = design.client;
@@ -188,7 +198,14 @@ function buildWindow() {
     buildFrame(1),
     controls.Command1,
   );
-  form.replaceChildren(bar, client);
+  // The page's heading names the program; the window's caption shows it.
+  const heading = element('h1', { className: 'visually-hidden' }, design.about.title);
+  form.replaceChildren(heading, bar, client);
+  // In the window's layout the hint stands under the panel, which grows by
+  // as much as the line takes.
+  new ResizeObserver(() => client.style.setProperty('--hint-room', `${controls.Text1Hint.offsetHeight}px`)).observe(
+    controls.Text1Hint,
+  );
   controls.Text2.readOnly = true;
   inputBox = wireInputBox(controls.Text1, bridge, design.input, {
     changed: () => {
@@ -204,11 +221,27 @@ function buildWindow() {
 
 // ---- Rendering -------------------------------------------------------------
 
-function renderList(list, model) {
+// The control that Tab reaches after a side's list: its selected slot, or
+// the next box or button when no slot is selected.
+function nextAfterList(side) {
+  const radios = design.slots[side].map((_, slot) => controls[`Option${side * design.slotsPerSide + slot + 1}`]);
+  return radios.find((radio) => radio.checked && radio.checkVisibility()) ?? (side ? controls.Command1 : controls.Text1);
+}
+
+// A list with no entries (temperature has no systems) is shown unavailable,
+// under its own name. Focus in it moves on, as the desktop toolkit moves it
+// from a control that is turned off: what this returns moves it, once the
+// slots are drawn.
+function renderList(list, model, side) {
   const shown = [...list.options].map((option) => option.text);
   if (shown.length !== model.entries.length || shown.some((text, index) => text !== model.entries[index]))
     list.replaceChildren(...model.entries.map((entry) => new Option(entry)));
   list.selectedIndex = model.position;
+  const empty = model.entries.length === 0;
+  if (list.disabled === empty) return;
+  const focused = document.activeElement === list;
+  list.disabled = empty;
+  if (empty && focused) return () => nextAfterList(side).focus();
 }
 
 // Returns the state it drew, for callers that need more of it.
@@ -217,8 +250,7 @@ function render(state = bridge.state()) {
   state.checked.forEach((checked, index) =>
     controls[`mnuMiaraM${index + 1}`].setAttribute('aria-checked', String(checked)),
   );
-  renderList(controls.Combo1, state.lists[0]);
-  renderList(controls.Combo2, state.lists[1]);
+  const focusNext = [renderList(controls.Combo1, state.lists[0], 0), renderList(controls.Combo2, state.lists[1], 1)];
   state.options.forEach((option, index) => {
     const radio = controls[`Option${index + 1}`];
     radio.nextElementSibling.textContent = option.caption;
@@ -226,6 +258,8 @@ function render(state = bridge.state()) {
     radio.disabled = !option.enabled;
     radio.parentElement.hidden = !option.visible;
   });
+  // After the slots are drawn: the next control may be one of them.
+  focusNext.find(Boolean)?.();
   if (state.text1Revision !== shownText1) {
     inputBox.show(state.text1);
     shownText1 = state.text1Revision;
