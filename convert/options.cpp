@@ -32,7 +32,8 @@ constexpr std::array table{
                "tekst to 0, separatorem dziesiętnym jest tylko kropka"},
     OptionSpec{OptionId::Separator,                                                       "--separator",                                                  "ZNAK",
                "separator dziesiętny wyników, czytany też w liczbach: „.”\n"
-               "albo „,” (domyślnie ten z ustawień regionalnych, LC_NUMERIC)",    separators},
+               "albo „,” (domyślnie ten z ustawień regionalnych: w Linuksie\n"
+               "LC_NUMERIC, w Windows ustawienia regionalne systemu)",    separators},
     OptionSpec{OptionId::Threads,                                             "--threads",                                                          "N",
                "liczba wątków przeliczających (domyślnie tyle, ile\n"
                "procesorów, najwyżej 4); wynik jest zawsze ten sam"                                                        },
