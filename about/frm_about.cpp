@@ -94,6 +94,9 @@ void frmAbout::Form_Load() {
     picIcon_->setPixmap(icon.pixmap(iconPixels, iconPixels));
 
     lblVersion_->setText(fromUtf8(about::versionText()));
+    // Orca reads a dialog's free labels as it opens, but only those of three
+    // words or more: the version, two words, is heard with the title before it.
+    lblVersion_->setAccessibleName(fromUtf8(about::applicationTitle) + u' ' + lblVersion_->text());
     lblTitle_->setText(fromUtf8(about::applicationTitle));
     lblDescription_->setText(fromUtf8(about::credits()));
     lblDisclaimer_->setText(fromUtf8(about::notice()));

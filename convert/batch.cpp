@@ -45,6 +45,13 @@ bool mayBeginAMark(std::string_view data) {
     return false;
 }
 
+// The length of the whole lines that begin `bytes`, up to the last line
+// feed within its first `most` bytes, or 0 when there is none.
+std::size_t wholeLinesLength(std::string_view bytes, std::size_t most) {
+    const std::size_t lastFeed = bytes.substr(0, most).rfind('\n');
+    return lastFeed == std::string_view::npos ? 0 : lastFeed + 1;
+}
+
 const ForeignMark* foreignMarkAt(std::string_view data) {
     for (const ForeignMark& mark : utf16Marks)
         if (data.starts_with(mark.bytes)) return &mark;
@@ -82,6 +89,11 @@ struct Batch::Piece {
         std::string_view rest = input;
         std::size_t line = firstLine;
         while (!rest.empty()) {
+            if (const std::size_t plain = converter.convertPlainLine(rest, output); plain > 0) {
+                rest.remove_prefix(plain);
+                ++line;
+                continue;
+            }
             // A piece holds whole records: the last one may end with the input.
             std::size_t length = scanner.take(rest);
             if (length == std::string_view::npos) {
@@ -334,6 +346,18 @@ bool Batch::run(const Reader& read) {
     while (reading) {
         while (scanned < end) {
             const std::string_view fresh(buffer.data() + scanned, end - scanned);
+            if (!options_.field && !passing && begin == scanned) {
+                // Line by line every line end ends a record: whole lines go
+                // on at once, counted, as many as fill the piece, and none
+                // beyond the bound when all of them are within it.
+                const std::size_t room = pieceSize - filling_->input.size();
+                if (const std::size_t length = wholeLinesLength(fresh, std::min(room, options_.bound + 1))) {
+                    addRecord(fresh.substr(0, length), line, false);
+                    line += lineEndsIn(fresh.substr(0, length));
+                    begin = scanned += length;
+                    continue;
+                }
+            }
             const std::size_t taken = scanner.take(fresh);
             if (passing) {
                 const std::size_t length = taken == std::string_view::npos ? fresh.size() : taken;

@@ -35,6 +35,11 @@ class Conversion {
     // A number the command line has read itself: the window's result for
     // it, out of range when it is not finite.
     Outcome convert(double value);
+    // The result box's text for that number after what `out` holds, when
+    // it is one; false, with nothing appended, when it is out of range.
+    bool appendResult(double value, std::string& out) const {
+        return converter_.appendResult(value, decimalSeparator_, out);
+    }
 
   private:
     Outcome outcome() const;

@@ -22,16 +22,18 @@ constexpr std::array table{
                "pierwszy niepusty wiersz to nagłówek: zostaje bez zmian\n"
                "(z --append dostaje nazwę jednostki docelowej)"},
     OptionSpec{OptionId::Strict,                                                       "--strict",                                                     "",
-               "tekst nieprzeliczony zostawia pusty wynik zamiast swoich\n"
-               "bajtów; z --as-window także odczyt częściowy i wynik poza\n"
-               "zakresem"       },
+               "z --as-window odczyt częściowy i wynik poza zakresem nie są\n"
+               "przeliczane: tekst zostaje bajt w bajt, z ostrzeżeniem i\n"
+               "kodem 1 (bez --as-window tak jest z każdym tekstem, który\n"
+               "nie jest w całości liczbą)"       },
     OptionSpec{OptionId::AsWindow,                                                       "--as-window",                                                   "",
                "czyta każdy tekst dokładnie tak jak pole wejściowe okna:\n"
                "początek liczby z ostrzeżeniem, pusty albo nieczytelny\n"
                "tekst to 0, separatorem dziesiętnym jest tylko kropka"},
     OptionSpec{OptionId::Separator,                                                       "--separator",                                                  "ZNAK",
                "separator dziesiętny wyników, czytany też w liczbach: „.”\n"
-               "albo „,” (domyślnie ten z ustawień regionalnych, LC_NUMERIC)",    separators},
+               "albo „,” (domyślnie ten z ustawień regionalnych: w Linuksie\n"
+               "LC_NUMERIC, w Windows ustawienia regionalne systemu)",    separators},
     OptionSpec{OptionId::Threads,                                             "--threads",                                                          "N",
                "liczba wątków przeliczających (domyślnie tyle, ile\n"
                "procesorów, najwyżej 4); wynik jest zawsze ten sam"                                                        },

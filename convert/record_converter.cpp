@@ -4,6 +4,7 @@
 #include "fields.h"
 #include "number_text.h"
 #include "panel.h"
+#include "record_scanner.h"
 #include "utf.h"
 #include "whole_number.h"
 
@@ -17,14 +18,6 @@ constexpr std::size_t shownLength = 40;
 
 bool isAscii(std::string_view text) {
     return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-}
-
-// Line feeds, carriage returns and the pairs of both, each counted once.
-std::size_t lineEndsIn(std::string_view text) {
-    std::size_t count = 0;
-    for (std::size_t at = 0; at < text.size(); ++at)
-        if (text[at] == '\r' || (text[at] == '\n' && (at == 0 || text[at - 1] != '\r'))) ++count;
-    return count;
 }
 
 // A field's text as a message quotes it: valid UTF-8 on one line, its
@@ -55,7 +48,23 @@ std::string shown(std::string_view text) {
 RecordConverter::RecordConverter(const NamedUnit& from, const NamedUnit& to,
                                  const std::string& decimalSeparator, const BatchOptions& options)
     : conversion_(from, to, decimalSeparator), options_(options), decimalSeparator_(decimalSeparator),
-      targetCaption_(to.caption) {}
+      targetCaption_(to.caption), plainLines_(!options.field && !options.asWindow &&
+                                              (decimalSeparator.empty() || decimalSeparator == "." ||
+                                               !isPlainNumberByte(decimalSeparator.front()))) {}
+
+std::size_t RecordConverter::convertPlainLine(std::string_view bytes, std::string& out) {
+    if (!plainLines_) return 0;
+    std::size_t length = 0;
+    while (length < bytes.size() && isPlainNumberByte(bytes[length]))
+        ++length;
+    if (length == 0 || length == bytes.size() || bytes[length] != '\n' || length > measures::textBoxMaxLength)
+        return 0;
+    // What readWhole does for such a text, and then readWholeAndConvert.
+    const measures::NumberReading reading = measures::readNumberPart(bytes.substr(0, length));
+    if (reading.readLength != length || !conversion_.appendResult(reading.value, out)) return 0;
+    out += '\n';
+    return length + 1;
+}
 
 void RecordConverter::report(std::string_view what, bool isFault) {
     faulty = faulty || isFault;
@@ -83,13 +92,14 @@ void RecordConverter::warn(std::size_t line, std::string_view what) {
     report(what, false);
 }
 
+std::string_view RecordConverter::notConvertedNote() const {
+    return options_.append && !argument_ ? "; bez wyniku" : "; bez zmian";
+}
+
 std::optional<std::string_view> RecordConverter::notConverted(std::string_view what, std::string_view hint) {
-    const bool emptied = options_.strict;
-    const bool appended = options_.append && !argument_;
-    std::string message = std::string(what) + (emptied || appended ? "; bez wyniku" : "; bez zmian");
+    std::string message = std::string(what) + std::string(notConvertedNote());
     if (!hint.empty()) message += " — okno: " + std::string(hint);
     report(message, true);
-    if (emptied) return std::string_view();
     return std::nullopt;
 }
 
@@ -116,16 +126,13 @@ std::optional<std::string_view> RecordConverter::convertAsWindow(std::string_vie
         input = valid_;
     }
     const Outcome outcome = conversion_.convert(input);
-    bool refused = false;
-    if (!outcome.hint.empty()) {
-        refused = options_.strict;
-        report(std::string(outcome.hint) + (refused ? "; bez wyniku" : ""), refused);
-    }
-    if (outcome.outOfRange) {
-        refused = options_.strict;
-        report(std::string(measures::outOfRangeText) + (refused ? "; bez wyniku" : ""), refused);
-    }
-    if (refused) return std::string_view();
+    // Strict: a partial read or a result out of range is not converted, and
+    // keeps its bytes as any text not converted does.
+    const bool refused = options_.strict && (!outcome.hint.empty() || outcome.outOfRange);
+    const std::string_view note = refused ? notConvertedNote() : "";
+    if (!outcome.hint.empty()) report(std::string(outcome.hint) + std::string(note), refused);
+    if (outcome.outOfRange) report(std::string(measures::outOfRangeText) + std::string(note), refused);
+    if (refused) return std::nullopt;
     return outcome.result;
 }
 

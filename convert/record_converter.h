@@ -24,9 +24,10 @@ struct BatchOptions {
     // The first record that is not empty is a header, kept; with `append` it
     // gains the target unit's caption as the new field's name.
     bool header = false;
-    // A text that is not converted leaves the result empty instead of
-    // keeping its bytes; with `asWindow` partial reads and results out of
-    // range are not converted.
+    // With `asWindow`, a partial read and a result out of range are not
+    // converted either: like any text not converted, they keep their bytes
+    // and are faults. Without it, that is what every text not read whole
+    // does already.
     bool strict = false;
     // Every text is read as the window's input box reads it: what begins
     // it, empty or unreadable text as 0, only the full stop a decimal point.
@@ -52,6 +53,13 @@ class RecordConverter {
     // kept as it is.
     void convertRecord(std::string_view record, std::string_view lineEnd, std::size_t line, bool header,
                        std::string& out);
+    // Converts the record that begins `bytes` when it is a plain line: plain
+    // number bytes alone (see isPlainNumberByte), read whole, with a result
+    // that is a number, and a line feed. Gives how many bytes it took, the
+    // line feed included; 0 when the record is no such line, which is then
+    // left untouched for convertRecord. Most records are plain lines, and
+    // this costs one look at each byte.
+    std::size_t convertPlainLine(std::string_view bytes, std::string& out);
     // One number given as the `ordinal`-th argument: its result, or the
     // argument itself when it is not converted.
     std::string_view convertArgument(std::string_view text, std::size_t ordinal);
@@ -72,9 +80,11 @@ class RecordConverter {
     std::optional<std::string_view> resultFor(std::string_view text);
     std::optional<std::string_view> readWholeAndConvert(std::string_view text);
     std::optional<std::string_view> convertAsWindow(std::string_view text);
-    // Not converted: kept, or under `strict` an empty result; reported with
-    // the window's hint for the same text, if it has one.
+    // Not converted: the text keeps its bytes (with `append`, the new field
+    // is empty), reported with the window's hint for it, if it has one.
     std::optional<std::string_view> notConverted(std::string_view what, std::string_view hint = {});
+    // What a message adds for a text not converted: kept, or no result.
+    std::string_view notConvertedNote() const;
     void report(std::string_view what, bool isFault);
 
     Conversion conversion_;
@@ -86,6 +96,9 @@ class RecordConverter {
     std::size_t line_ = 0;
     std::size_t lastLine_ = 0;
     bool argument_ = false;
+    // Plain lines can be converted by convertPlainLine: each line is one
+    // number, read whole.
+    bool plainLines_ = false;
 };
 
 } // namespace convert

@@ -27,6 +27,22 @@ std::size_t firstOf(std::string_view bytes, std::size_t from, char a, char b, ch
     return at;
 }
 
+// Line feeds in blocks of a fixed length, which the compiler turns into
+// vector instructions: the main thread counts the lines of all it reads.
+std::size_t lineFeedsIn(std::string_view text) {
+    constexpr std::size_t block = 64;
+    std::size_t count = 0;
+    for (; text.size() >= block; text.remove_prefix(block)) {
+        unsigned char inBlock = 0;
+        for (std::size_t at = 0; at < block; ++at)
+            inBlock += text[at] == '\n' ? 1 : 0;
+        count += inBlock;
+    }
+    for (const char c : text)
+        count += c == '\n' ? 1 : 0;
+    return count;
+}
+
 } // namespace
 
 std::string_view lineEndText(LineEnd end) {
@@ -41,6 +57,18 @@ std::string_view lineEndText(LineEnd end) {
         break;
     }
     return "";
+}
+
+std::size_t lineEndsIn(std::string_view text) {
+    std::size_t count = lineFeedsIn(text);
+    // Carriage returns are rare: those alone are found and counted apart.
+    const char* const end = text.data() + text.size();
+    for (const char* at = text.data(); at < end; ++at) {
+        at = static_cast<const char*>(std::memchr(at, '\r', static_cast<std::size_t>(end - at)));
+        if (!at) break;
+        if (at + 1 == end || at[1] != '\n') ++count;
+    }
+    return count;
 }
 
 std::size_t RecordScanner::take(std::string_view bytes) {

@@ -18,6 +18,9 @@ enum class LineEnd { None, LineFeed, CarriageReturn, Both };
 // "", "\n", "\r", "\r\n".
 std::string_view lineEndText(LineEnd end);
 
+// Line feeds, carriage returns and the pairs of both, each counted once.
+std::size_t lineEndsIn(std::string_view text);
+
 // The scanner is fed the stream's bytes in pieces of any size, and looks at
 // each byte once, so that reading stays linear whatever the quotes.
 class RecordScanner {

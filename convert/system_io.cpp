@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "system_io.h"
 
+#include <algorithm>
 #include <cerrno>
 
 #ifdef _WIN32
@@ -22,6 +23,108 @@ namespace convert::system {
 
 #ifdef _WIN32
 
+namespace {
+
+// The longest UTF-8 sequence that its first byte announces, or 0 for a
+// byte that begins none.
+std::size_t sequenceLength(unsigned char lead) {
+    if (lead < 0x80) return 1;
+    if (lead >= 0xC2 && lead <= 0xDF) return 2;
+    if (lead >= 0xE0 && lead <= 0xEF) return 3;
+    if (lead >= 0xF0 && lead <= 0xF4) return 4;
+    return 0;
+}
+
+bool continuations(std::string_view bytes) {
+    return std::all_of(bytes.begin(), bytes.end(), [](char byte) { return (byte & 0xC0) == 0x80; });
+}
+
+// A console shows UTF-16 and reads bytes in its own code page, which is
+// seldom UTF-8: what goes to one is written as UTF-16, so that Polish reads
+// in any code page, while a file or a pipe takes the UTF-8 bytes as they
+// are. A character that one write cuts off is completed by the next.
+class ConsoleStream {
+  public:
+    explicit ConsoleStream(DWORD which) : handle_(GetStdHandle(which)) {
+        DWORD mode = 0;
+        isConsole_ = handle_ != INVALID_HANDLE_VALUE && handle_ && GetConsoleMode(handle_, &mode);
+    }
+    ConsoleStream(const ConsoleStream&) = delete;
+    ConsoleStream& operator=(const ConsoleStream&) = delete;
+    // What an output that ends within a character left is shown as it is.
+    ~ConsoleStream() {
+        if (!cut_.empty()) write({}, true);
+    }
+
+    bool isConsole() const { return isConsole_; }
+
+    // 0, or the error number.
+    int write(std::string_view bytes, bool last = false) {
+        std::string text = cut_ + std::string(bytes);
+        cut_.clear();
+        std::u16string wide;
+        for (std::size_t at = 0; at < text.size();) {
+            const auto lead = static_cast<unsigned char>(text[at]);
+            if (lead < 0x80) {
+                wide += static_cast<char16_t>(lead);
+                ++at;
+                continue;
+            }
+            const std::size_t length = sequenceLength(lead);
+            if (length > 0 && at + length > text.size() && !last && continuations(text.substr(at + 1))) {
+                cut_ = text.substr(at);
+                break;
+            }
+            if (length > 0 && at + length <= text.size()) {
+                if (auto character = measures::utf16FromUtf8(std::string_view(text).substr(at, length))) {
+                    wide += *character;
+                    at += length;
+                    continue;
+                }
+            }
+            // Not UTF-8: the byte as the console's code page reads it.
+            wchar_t unit = 0xFFFD;
+            MultiByteToWideChar(GetConsoleOutputCP(), 0, &text[at], 1, &unit, 1);
+            wide += static_cast<char16_t>(unit);
+            ++at;
+        }
+        return writeWide(wide);
+    }
+
+  private:
+    int writeWide(std::u16string_view wide) {
+        // Some consoles take a few thousand characters at a time; a pair of
+        // surrogates stays together.
+        constexpr std::size_t most = 4096;
+        while (!wide.empty()) {
+            std::size_t length = std::min(most, wide.size());
+            if (length < wide.size() && measures::isHighSurrogate(wide[length - 1])) --length;
+            DWORD written = 0;
+            if (!WriteConsoleW(handle_, wide.data(), static_cast<DWORD>(length), &written, nullptr) ||
+                written == 0)
+                return EIO;
+            wide.remove_prefix(written);
+        }
+        return 0;
+    }
+
+    HANDLE handle_;
+    bool isConsole_ = false;
+    std::string cut_;
+};
+
+ConsoleStream& standardOutput() {
+    static ConsoleStream stream(STD_OUTPUT_HANDLE);
+    return stream;
+}
+
+ConsoleStream& standardError() {
+    static ConsoleStream stream(STD_ERROR_HANDLE);
+    return stream;
+}
+
+} // namespace
+
 void useBinaryStreams() {
     _setmode(0, _O_BINARY);
     _setmode(1, _O_BINARY);
@@ -34,6 +137,7 @@ std::ptrdiff_t readInput(char* buffer, std::size_t size) {
 }
 
 int writeOutput(std::string_view bytes) {
+    if (standardOutput().isConsole()) return standardOutput().write(bytes);
     while (!bytes.empty()) {
         const int written = _write(1, bytes.data(), static_cast<unsigned>(bytes.size()));
         if (written < 0) return errno;
@@ -44,17 +148,11 @@ int writeOutput(std::string_view bytes) {
 }
 
 void writeMessage(std::string_view line) {
-    // A console shows UTF-16; a file or a pipe takes the UTF-8 bytes.
-    HANDLE error = GetStdHandle(STD_ERROR_HANDLE);
-    DWORD mode = 0;
     std::string text(line);
     text += '\n';
-    if (GetConsoleMode(error, &mode)) {
-        if (auto wide = measures::utf16FromUtf8(text)) {
-            DWORD written = 0;
-            WriteConsoleW(error, wide->data(), static_cast<DWORD>(wide->size()), &written, nullptr);
-            return;
-        }
+    if (standardError().isConsole()) {
+        standardError().write(text);
+        return;
     }
     _write(2, text.data(), static_cast<unsigned>(text.size()));
 }

@@ -13,10 +13,13 @@
 #   test     scripts/test.sh in a second root
 #   package  then scripts/package.sh, the .deb installed with apt, started
 #            from its menu entry's Exec, and removed with nothing left
-#   web      then scripts/web-build.sh, and the page served from the root
-#            converting a number in Chromium
+#   web      scripts/web-build.sh in a third root, and the page served from
+#            the root converting a number in Chromium
+#   speech   then, in that root, what Orca says of the page: the screen
+#            reader's packages installed and the page's check run
 # For each step it prints the packages, the download and the disk size that
-# the step installed, and the time it took. Every root, mount and process it
+# the step installed, and the time it took; where the README gives a
+# command's figures, it prints whether the README says what it measured. Every root, mount and process it
 # made is gone when it ends, whether the steps passed or not.
 # Usage: scripts/pristine-check.sh [step...]  (default: every step; as root, or through sudo)
 set -euo pipefail

@@ -2,15 +2,15 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the page into build-web/site and runs its tests: the core's tests
 # under node's WASI, the bridge's under node, and the page's in the system's
-# Chromium. Installs what is missing from Debian's packages, and the browser
-# tests' one npm package from web/package-lock.json.
+# Chromium, with axe-core's accessibility audit. Installs what is missing
+# from Debian's packages, and the browser tests' two npm packages (the
+# browser's driver and the audit) from web/package-lock.json.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-scripts/install-deps.sh --tests clang-22 lld-22 llvm-22 libc++-22-dev-wasm32 libc++abi-22-dev-wasm32 \
-  libclang-rt-22-dev-wasm32 wasi-libc esbuild chromium
-command -v node >/dev/null || scripts/install-deps.sh nodejs
-command -v npm >/dev/null || scripts/install-deps.sh npm
+scripts/install-deps.sh --web
+command -v node >/dev/null || scripts/install-deps.sh --web nodejs
+command -v npm >/dev/null || scripts/install-deps.sh --web npm
 
 # The lockfile names each package by version and digest only: npm fetches
 # from whatever registry this machine is set up for.

@@ -8,7 +8,8 @@
 #   3. runs every test that can run on Windows under wine;
 #   4. builds the installer with makensis and checks it under wine on a
 #      virtual X server (scripts/windows-installer-check.sh).
-# Builds in build-windows/ unless BUILD_DIR says otherwise; the installer is
+# Builds in build-windows/ unless BUILD_DIR says otherwise, with MEROTRON_JOBS
+# parallel jobs (default: all processors); the installer is
 # build-windows/merotron-<version>-setup.exe.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -33,25 +34,25 @@ export MEROTRON_WINDOWS_QT MEROTRON_QT_HOST_CMAKE_DIR
 phase_done "static Qt for Windows"
 
 build="$(realpath -m "${BUILD_DIR:-build-windows}")"
-cmake --preset windows -B "$build"
-cmake --build "$build" -j "$(nproc)"
-phase_done "merotron.exe and the tests"
-
-# A wine prefix of the build's own, so that no user's prefix is touched and
-# the keys that the tests write never outlive the build folder.
+jobs="${MEROTRON_JOBS:-$(nproc)}"
+# Every wine call of the build, its tests and its installer check runs in a
+# prefix inside the build folder, from the first (the unit reference, written
+# at build time): no user's prefix is touched, two builds at once never meet,
+# and the keys that the tests write never outlive the build folder. The
+# toolchain's emulator (cmake/windows-run.sh) is given the same one.
 export WINEPREFIX="$build/wine-prefix"
 export WINEDEBUG=-all
 # No .NET or browser engine to install, and no entries in the Linux desktop's menu.
 export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
-if [ ! -f "$WINEPREFIX/system.reg" ]; then
-  wine wineboot --init >/dev/null 2>&1
-  # Let the new prefix's registry settle before any test writes to it.
-  wineserver --wait
-fi
+cmake --preset windows -B "$build"
+cmake --build "$build" -j "$jobs"
+phase_done "merotron.exe and the tests"
+
+cmake/windows-run.sh "$WINEPREFIX"
 # Started before ctest, so that it does not hold ctest's output pipe open.
 wineserver --persistent=60
 trap 'wineserver --kill >/dev/null 2>&1 || true' EXIT
-ctest --test-dir "$build" --output-on-failure -j "$(nproc)"
+ctest --test-dir "$build" --output-on-failure -j "$jobs"
 wineserver --kill >/dev/null 2>&1 || true
 phase_done "tests under wine"
 

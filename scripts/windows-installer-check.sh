@@ -41,7 +41,16 @@
 #      are the next install's, and go with its uninstall;
 #   17 installs, upgrades and uninstalls killed at random instants leave a
 #      complete merotron.exe (or, for a new install or an uninstall, none),
-#      and the next run finishes or undoes the interrupted one.
+#      and the next run finishes or undoes the interrupted one;
+#   18 while merotron-convert.exe runs, an uninstall, a repair and an upgrade
+#      end with exit code 3 and change nothing; with its window, the
+#      installer asks to close merotron-convert by its name;
+#   19 a /D= folder path too long for Windows' 260 characters (the working
+#      copies' included) ends with exit code 2 and changes nothing; the
+#      longest that fits works;
+#   20 the uninstaller's finishing copy killed at random instants: the next
+#      run finishes the committed uninstall and leaves nothing.
+# After every uninstall the temporary folder holds no finishing copy.
 # The prefix, the display and the kill harness are in
 # scripts/windows-installer-check/ (prefix.sh, display.sh, kills.sh).
 # Named scenarios run alone, in the order of their numbers, each first

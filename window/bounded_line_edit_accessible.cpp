@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "bounded_line_edit_accessible.h"
 
+#include "accessible_factory.h"
 #include "bounded_line_edit.h"
 
 #include <QAccessibleWidget>
@@ -125,10 +126,4 @@ QAccessibleInterface* boundedLineEditAccessible(const QString& className, QObjec
 
 } // namespace
 
-void installBoundedLineEditAccessibility() {
-    static const bool installed = [] {
-        QAccessible::installFactory(boundedLineEditAccessible);
-        return true;
-    }();
-    (void)installed;
-}
+void installBoundedLineEditAccessibility() { installAccessibleFactoryOnce(boundedLineEditAccessible); }

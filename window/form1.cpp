@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "form1.h"
 
+#include "announcement.h"
 #include "artwork.h"
 #include "category.h"
 #include "category_picture.h"
@@ -16,6 +17,8 @@
 #include "legible_style.h"
 #include "menu_bar.h"
 #include "separator_line.h"
+#include "spoken_status.h"
+#include "system_list_accessible.h"
 
 #include <QAction>
 #include <QApplication>
@@ -50,6 +53,7 @@ Form1::Form1(QWidget* parent)
     auto* client = new QWidget(this);
     client->setFixedSize(scale_.px(form1::clientWidth), scale_.px(form1::clientHeight));
     setCentralWidget(client);
+    status_ = new SpokenStatus(this);
 
     Frame1 = buildFrame("Frame1", form1::sourceFrameTitle, form1::sourceFrameLeft);
     Frame2 = buildFrame("Frame2", form1::targetFrameTitle, form1::targetFrameLeft);
@@ -81,8 +85,9 @@ Form1::Form1(QWidget* parent)
 Form1::~Form1() = default;
 
 void Form1::nameList(QComboBox* list, const QString& name) {
-    // Screen readers on Linux hear a combo box's current entry as its name
-    // and its label through a buddy relation, so the name goes on a label.
+    // Named by its role, with the chosen system as its value; a hidden label
+    // says the same through a buddy relation, for tools that look there.
+    installSystemListAccessibility();
     list->setAccessibleName(name);
     auto* label = new QLabel(name, list->parentWidget());
     label->setBuddy(list);
@@ -110,6 +115,7 @@ void Form1::buildTextBoxes() {
             model_.panel.decimalSeparator = currentDecimalSeparator();
         std::u16string kept = model_.filterTyped(typed);
         render();
+        if (typed.find(u'\r') != std::u16string_view::npos) sayCalculation();
         return kept;
     };
     connect(Text1, &QLineEdit::textChanged, this, [this](const QString& text) {
@@ -135,9 +141,11 @@ void Form1::buildPanelSide(QGroupBox* frame, QComboBox*& list, int firstOption) 
     list = new QComboBox(frame);
     list->setGeometry(scale_.rect(form1::boxLeft, form1::listTop, form1::boxWidth, form1::boxHeight));
     measures::SystemList& model = firstOption == 1 ? model_.panel.sourceList : model_.panel.targetList;
-    connect(list, &QComboBox::activated, this, [this, &model](int index) {
+    connect(list, &QComboBox::activated, this, [this, list, &model](int index) {
         model.setPosition(index);
         render();
+        // The unit buttons were rebuilt without a word: say what they are for.
+        status_->say(list->currentText());
     });
     const int* widths = firstOption == 1 ? form1::sourceSlotWidths : form1::targetSlotWidths;
     for (int slot = 1; slot <= measures::slotsPerSide; ++slot) {
@@ -243,12 +251,20 @@ void Form1::Form_Load() {
 void Form1::mnuMiaraM_Click(int Index) {
     model_.mnuMiaraM_Click(Index);
     render();
+    // The caption names the new category; nothing else would say it.
+    status_->say(windowTitle());
 }
 
 void Form1::Command1_Click() {
     model_.panel.decimalSeparator = currentDecimalSeparator();
     model_.Command1_Click();
     render();
+    sayCalculation();
+}
+
+void Form1::sayCalculation() {
+    const measures::Panel& panel = model_.panel;
+    status_->say(fromModel(measures::calculationAnnouncement(panel.result.text(), panel.inputHint)));
 }
 
 void Form1::mnuPlikWyj_Click() {

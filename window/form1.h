@@ -19,6 +19,7 @@ class QGroupBox;
 class QMenu;
 class QPushButton;
 class QRadioButton;
+class SpokenStatus;
 
 // The main window: renders the panel model with widgets and forwards what
 // the user does into it.
@@ -61,6 +62,7 @@ class Form1 : public QMainWindow {
     void renderList(QComboBox* list, const measures::SystemList& model);
     void forwardSlotSelection(int number, bool checked);
     void setIconOnce();
+    void sayCalculation();
 
     measures::MainForm model_;
     TwipScale scale_;
@@ -78,6 +80,7 @@ class Form1 : public QMainWindow {
     QComboBox* Combo2 = nullptr;
     std::array<QRadioButton*, 16> options_{};
     QPushButton* Command1 = nullptr;
+    SpokenStatus* status_ = nullptr;
     // One item per category, in number order.
     std::vector<QAction*> mnuMiaraM;
     std::array<QWidget*, 4> lines_{};

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "frame_accessible.h"
 
+#include "accessible_factory.h"
+
 #include <QAccessibleWidget>
 #include <QGroupBox>
 
@@ -48,13 +50,7 @@ QAccessibleInterface* frameAccessible(const QString& className, QObject* object)
 
 } // namespace
 
-void installFrameAccessibility() {
-    static const bool installed = [] {
-        QAccessible::installFactory(frameAccessible);
-        return true;
-    }();
-    (void)installed;
-}
+void installFrameAccessibility() { installAccessibleFactoryOnce(frameAccessible); }
 
 void frameChildrenChanged(QWidget* frame) {
     if (!QAccessible::isActive()) return;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "too_long_notice.h"
 
+#include "accessible_factory.h"
+#include "spoken_status.h"
 #include "text_edit.h"
 
 #include <QAccessible>
@@ -26,11 +28,7 @@ QAccessibleInterface* noticeAccessible(const QString& className, QObject* object
 
 TooLongNotice::TooLongNotice(QWidget* box)
     : QLabel(message(), box, Qt::ToolTip | Qt::BypassGraphicsProxyWidget), box_(box) {
-    static const bool installed = [] {
-        QAccessible::installFactory(noticeAccessible);
-        return true;
-    }();
-    (void)installed;
+    installAccessibleFactoryOnce(noticeAccessible);
     setObjectName("tooLongNotice");
     setAccessibleName(message());
     setAttribute(Qt::WA_ShowWithoutActivating);
@@ -72,6 +70,9 @@ void TooLongNotice::showAtBox() {
     // The box keeps the focus: its description says the same, for a screen
     // reader that follows the focus rather than alerts.
     announce(this, QAccessible::Alert);
+    // Orca 43 presents neither that alert nor the description as Qt 6.4
+    // sends them; the window's status says it.
+    if (SpokenStatus* status = SpokenStatus::of(box_)) status->say(message());
     if (!wasShown) announce(box_, QAccessible::DescriptionChanged);
 }
 

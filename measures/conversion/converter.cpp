@@ -99,6 +99,16 @@ void Converter::convert(double value, std::string_view decimalSeparator, Convert
     finish(throughTables(value), decimalSeparator, out);
 }
 
+bool Converter::appendResult(double value, std::string_view decimalSeparator, std::string& out) const {
+    if (!copies_) {
+        if (!source_ || !target_) return false;
+        value = throughTables(value);
+    }
+    if (!std::isfinite(value)) return false;
+    appendNumber(value, decimalSeparator, out);
+    return true;
+}
+
 Converted Converter::operator()(std::string_view text, std::string_view decimalSeparator) const {
     Converted out;
     convert(text, decimalSeparator, out);

@@ -63,6 +63,11 @@ class Converter {
     // Fills `out`, reusing its strings' storage.
     void convert(std::string_view text, std::string_view decimalSeparator, Converted& out) const;
     void convert(double value, std::string_view decimalSeparator, Converted& out) const;
+    // The result box's text for a number already read, after what `out`
+    // holds, when the result is a number (or the copy of one): the double
+    // form's text without the rest of its answer. False, with nothing
+    // appended, when it is out of range or there is no result.
+    bool appendResult(double value, std::string_view decimalSeparator, std::string& out) const;
 
   private:
     double throughTables(double value) const;

@@ -5,7 +5,6 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 #include <limits>
 
 namespace measures {
@@ -89,14 +88,6 @@ long long magnitudeOf(std::string_view number) {
     return magnitude + (negative ? -exponent : exponent);
 }
 
-// Sets `text` to the characters from `first` to `end`, at most 32: within
-// the storage the string has, without the general path of assign.
-void copyInto(std::string& text, const char* first, const char* end) {
-    const auto length = static_cast<std::size_t>(end - first);
-    text.resize(length);
-    std::memcpy(text.data(), first, length);
-}
-
 Prefix readPrefix(std::string_view kept) {
     if (!kept.empty() && kept[0] == '&') return readWholeNumber(kept.substr(1));
 
@@ -138,9 +129,9 @@ NumberReading readNumberPart(std::string_view text) {
     return {prefix.value, prefix.length, kept.size()};
 }
 
-void formatNumber(double value, std::string_view decimalSeparator, std::string& text) {
-    if (!std::isfinite(value)) return void(text.assign(outOfRangeText));
-    if (value == 0) return void(text.assign("0"));
+void appendNumber(double value, std::string_view decimalSeparator, std::string& out) {
+    if (!std::isfinite(value)) return void(out.append(outOfRangeText));
+    if (value == 0) return void(out += '0');
 
     // One correct rounding to the significant digits, plain or with an
     // exponent of at least two digits as the rule says, trailing zeros gone.
@@ -153,11 +144,18 @@ void formatNumber(double value, std::string_view decimalSeparator, std::string& 
     if (end - general > 4 && end[-4] == 'e') exponent = end - 4;
     if (end - general > 5 && end[-5] == 'e') exponent = end - 5;
     if (exponent != end) *exponent = 'E';
-    char* const point = decimalSeparator == "." ? exponent : std::find(general, exponent, '.');
-    if (point == exponent) return copyInto(text, general, end);
-    text.assign(general, point);
-    text.append(decimalSeparator);
-    text.append(point + 1, end);
+    // Appended by length, the cheapest way in: this runs for every result.
+    const bool fullStop = decimalSeparator.size() == 1 && decimalSeparator[0] == '.';
+    char* const point = fullStop ? exponent : std::find(general, exponent, '.');
+    if (point == exponent) return void(out.append(general, static_cast<std::size_t>(end - general)));
+    out.append(general, static_cast<std::size_t>(point - general));
+    out.append(decimalSeparator);
+    out.append(point + 1, static_cast<std::size_t>(end - point - 1));
+}
+
+void formatNumber(double value, std::string_view decimalSeparator, std::string& text) {
+    text.clear();
+    appendNumber(value, decimalSeparator, text);
 }
 
 std::string formatNumber(double value, std::string_view decimalSeparator) {

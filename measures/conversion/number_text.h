@@ -36,5 +36,7 @@ NumberReading readNumberPart(std::string_view text);
 std::string formatNumber(double value, std::string_view decimalSeparator);
 // The same into `text`, reusing its storage.
 void formatNumber(double value, std::string_view decimalSeparator, std::string& text);
+// The same after what `out` holds.
+void appendNumber(double value, std::string_view decimalSeparator, std::string& out);
 
 } // namespace measures

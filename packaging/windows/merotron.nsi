@@ -62,7 +62,8 @@ VIAddVersionKey /LANG=1045 "LegalCopyright" "GPL-3.0-or-later"
 !include "${PARTS}/entry.nsh"      ; the Add/Remove Programs entry and its records
 !include "${PARTS}/folders.nsh"    ; atomic replacing, created folders and their removal
 !include "${PARTS}/journal.nsh"    ; the journal of a run, and its recovery
-!include "${PARTS}/running.nsh"    ; nothing changes while the program runs
+!include "${PARTS}/running.nsh"    ; nothing changes while a program of the installation runs
+!include "${PARTS}/finishing.nsh"  ; the uninstaller's copy that ends an uninstall, and its removal
 !include "${PARTS}/pages.nsh"      ; the pages and their checks
 !include "${PARTS}/install.nsh"    ; .onInit and the install section
 !include "${PARTS}/uninstall.nsh"  ; the uninstaller

@@ -1,13 +1,16 @@
 # shellcheck shell=bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the pristine check's commands as the root's user and measures them:
-# what each installed (packages, download, disk), its time, and, for a
+# what each installed (packages, download, disk) held against the README's
+# figures, its time, and, for a
 # command that starts the program, its window found on the X server it
 # starts and the program ended through the PID it prints. Sourced by
 # scripts/pristine-check.sh.
 
 # shellcheck source=SCRIPTDIR/roots.sh
 source "${BASH_SOURCE[0]%/*}/roots.sh"
+# shellcheck source=SCRIPTDIR/readme-figures.sh
+source "${BASH_SOURCE[0]%/*}/readme-figures.sh"
 
 log_of() { echo "$work/$(tr -c 'a-zA-Z0-9.\n' _ <<<"$1").log"; }
 packages_of() {
@@ -49,6 +52,7 @@ report() {
   fi
   summary+=("$(printf '%-34s %4d packages %5d MB download %5d MB on disk %5d s' "$1" "$count" "$download" "$disk" "$5")")
   echo "== $1: $count packages, $download MB to download, $disk MB on disk, $5 s"
+  readme_figures "$1" "$count" "$download" "$disk"
   grep -E '^(Need to get|After this operation)' "$4" | sed 's/^/   apt: /' || true
   [ "$count" -eq 0 ] || awk -F'|' '{ print $2 }' <<<"$new" | sed 's/:amd64$//; s/:all$//' | paste -sd ' ' | fold -s -w 100 | sed 's/^/   /'
 }

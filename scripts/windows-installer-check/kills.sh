@@ -100,22 +100,56 @@ all_gone() {
   gone_within_seconds "$drive_c/Zabite" 30
   [ -z "$(entry_of HKLM)" ] || fail "$1 left the entry"
   [ ! -e "$start_entry" ] || fail "$1 left the Start-menu entry"
-  end_stalled_copies
+  wine reg query 'HKLM\Software\Merotron' >/dev/null 2>&1 && fail "$1 left the record of its folder"
+  if end_stalled_copies; then
+    finishing_copies_gone "$1"
+  else
+    # A stalled copy never arranged its own removal: the next run removes
+    # its folder (see leftovers_gone).
+    leftovers_expected=1
+  fi
+}
+# After the run that follows a round with a stalled copy: that copy's folder
+# is gone.
+leftovers_gone() {
+  if [ "${leftovers_expected:-0}" = 1 ]; then
+    finishing_copies_gone "$1"
+    leftovers_expected=0
+  fi
 }
 # An uninstaller killed as it started its copy that removes uninstall.exe
 # can leave that copy stalled before its first instruction, waiting for good
 # on the process that started it (as a process created suspended would on
 # Windows). It holds nothing but its own file in the temporary folder; once
-# the folder is gone it is ended here, counted, so that wine can end.
+# the folder is gone it is ended here, counted, so that wine can end. Fails
+# (returns 1) if there was one.
 copies_of_prefix() { prefix_processes 'merotron-uninstall\.exe /S /FINISH'; }
 end_stalled_copies() {
   for _ in $(seq 15); do
     [ -n "$(copies_of_prefix)" ] || return 0
     sleep 0.2
   done
-  local pid
+  local pid ended=0
   for pid in $(copies_of_prefix); do
-    kill -KILL "$pid" 2>/dev/null && stalled_copies=$((stalled_copies + 1))
+    kill -KILL "$pid" 2>/dev/null && ended=$((ended + 1))
+  done
+  stalled_copies=$((stalled_copies + ended))
+  [ "$ended" = 0 ]
+}
+# The finishing copy's command processor, which removes the copy's folder
+# once the copy has ended. A copy killed while it starts it can leave it
+# stalled in the same way, before its first instruction: it holds no file
+# (its working folder is the temporary folder). Once the copy and its folder
+# are gone, one still there is ended here, counted.
+cleaners_of_prefix() { prefix_processes 'set /p merotron= <'; }
+end_stalled_cleaners() {
+  for _ in $(seq 15); do
+    [ -n "$(cleaners_of_prefix)" ] || return 0
+    sleep 0.2
+  done
+  local pid
+  for pid in $(cleaners_of_prefix); do
+    kill -KILL "$pid" 2>/dev/null && stalled_cleaners=$((stalled_cleaners + 1))
   done
   return 0
 }

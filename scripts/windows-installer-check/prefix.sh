@@ -148,6 +148,33 @@ gone_within_seconds() {
   done
   fail "$1 is still there $seconds s after the uninstall: $(find "$1")"
 }
+# The uninstaller's finishing copies (merotron-uninstall.exe, in a folder
+# merotron-finish-<number> of the temporary folder) that are still there.
+finishing_copies() {
+  find "$drive_c/windows/temp" "$drive_c"/users/*/Temp \( -iname 'merotron-finish-*' -o -iname 'merotron-uninstall.exe' \) \
+    -printf '%P ' 2>/dev/null || true
+}
+# After an uninstall: its finishing copy removes its own folder once it has
+# ended, within seconds, or has its removal scheduled for the next start of
+# Windows (PendingFileRenameOperations).
+finishing_copies_gone() {
+  local left=""
+  for _ in $(seq 50); do
+    left="$(finishing_copies)"
+    [ -z "$left" ] && return 0
+    sleep 0.2
+  done
+  local scheduled
+  scheduled="$(wine reg query 'HKLM\System\CurrentControlSet\Control\Session Manager' /v PendingFileRenameOperations 2>/dev/null)" || true
+  grep -qi 'merotron-uninstall\.exe' <<<"$scheduled" && return 0
+  fail "$1 left its finishing copy in the temporary folder, its removal not scheduled: $left"
+}
+# An uninstall's end: its folder $1 gone within seconds, and its finishing
+# copy too.
+uninstalled_within_seconds() {
+  gone_within_seconds "$1" "${2:-10}"
+  finishing_copies_gone "the uninstall from $1"
+}
 nothing_left() {
   wineserver --wait
   snapshot >"$work/files-after"
@@ -184,5 +211,6 @@ need_nothing_installed() {
     [ -n "$(entry_of "$hive")" ] || continue
     expect_exit 0 "$(quiet_uninstall "$hive")"
     wineserver --wait
+    finishing_copies_gone "the uninstall of the $hive installation"
   done
 }

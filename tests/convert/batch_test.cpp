@@ -205,6 +205,41 @@ TEST(Batch, ReadsBackWhatItWrites) {
     EXPECT_GT(pairs, 2 * convert::allUnits().size());
 }
 
+// Lines of plain numbers are read a piece at a time and converted on a short
+// way; each line near that way's edges gives what it gives as the first
+// field of a record, which goes the general way.
+TEST(Batch, PlainLinesConvertAsAnyField) {
+    const std::string lines[] = {
+        "5",     "+5",     "-0",
+        "007",   "12.50",  "1e5",
+        "1E400", "-1E400", "1e-400",
+        "1e",    "5.",     ".5",
+        "e5",    "+",      ".",
+        "--5",   "1.5.3",  "1e5x",
+        "1,5",   "&H1F",   " 5",
+        "5 ",    "1 000",  "",
+        "5\r",   "5\r\r",  std::string(measures::textBoxMaxLength + 1, '1'),
+    };
+    std::string input;
+    for (const std::string& line : lines)
+        input += line + "\n";
+    // And a last line without its line end.
+    input += "7";
+    const convert::NamedUnit& mile = unitNamed("drożne:mile polskie");
+    for (const std::string separator : {".", ","})
+        for (const std::size_t readSize : {7, 1 << 16})
+            for (const convert::NamedUnit* to : {&litry(), &mile}) {
+                const convert::NamedUnit& from = to == &mile ? mile : korce();
+                const StreamRun plain = runStream(from, *to, input, {}, separator, readSize);
+                const StreamRun field =
+                    runStream(from, *to, input, {.field = 0, .delimiter = ';'}, separator, readSize);
+                const std::string what = to->name() + " (" + separator + ")";
+                EXPECT_TRUE(plain.output == field.output) << what;
+                EXPECT_EQ(plain.warnings, field.warnings) << what;
+                EXPECT_FALSE(plain.converted) << what;
+            }
+}
+
 TEST(Batch, AppendsTheResultAsALastField) {
     const StreamRun run =
         runStream(korce(), litry(), "Korce\n2\n\"1,5\"\n", {.field = 0, .append = true, .header = true}, ",");
@@ -236,11 +271,38 @@ TEST(Batch, NamesTheLinesOfAFieldOverSeveralLines) {
                                 "liczby, przyjęto 0"}));
 }
 
-// Strict: a text not converted leaves its field quoted, and empty.
-TEST(Batch, StrictEmptiesTheField) {
-    const StreamRun run = runStream(korce(), litry(), "x,\"2;5\",y\nx,2,y\n", {.field = 1, .strict = true});
-    EXPECT_EQ(run.output, "x,\"\",y\nx,256,y\n");
-    EXPECT_FALSE(run.converted);
+// Strict, by default and as the window reads: a text not converted keeps
+// its bytes, quotes and all (with a new field, that field is empty), is
+// reported, and the stream is not converted.
+TEST(Batch, StrictKeepsWhatItDoesNotConvert) {
+    struct Case {
+        const char* name;
+        std::string input;
+        convert::BatchOptions options;
+        std::string output;
+        std::vector<std::string> warnings;
+    };
+    const std::string notWhole = "„2;5” nie jest w całości liczbą; bez zmian — okno: Odczytano: 2";
+    const Case cases[] = {
+        {"not read whole",
+         "x,\"2;5\",y\nx,2,y\n",                       {.field = 1, .strict = true},
+         "x,\"2;5\",y\nx,256,y\n",                        {"wiersz 1: " + notWhole}                                                      },
+        {"read in part as the window reads, and out of range",
+         "x,\"2.5x\",y\nx,\"1E400\",y\nx,,y\nx,2,y\n", {.field = 1, .strict = true, .asWindow = true},
+         "x,\"2.5x\",y\nx,\"1E400\",y\nx,0,y\nx,256,y\n", {"wiersz 1: Odczytano: 2.5; bez zmian", "wiersz 2: poza zakresem; bez zmian"}  },
+        {"with a new field",
+         "2.5x\n1E400\n2\n",                           {.field = 0, .append = true, .strict = true, .asWindow = true},
+         "2.5x,\n1E400,\n2,256\n",                        {"wiersz 1: Odczytano: 2.5; bez wyniku", "wiersz 2: poza zakresem; bez wyniku"}},
+        {"line by line",
+         "2.5x\n\n2\n",                                {.field = std::nullopt, .strict = true, .asWindow = true},
+         "2.5x\n0\n256\n",                                {"wiersz 1: Odczytano: 2.5; bez zmian"}                                        },
+    };
+    for (const Case& c : cases) {
+        const StreamRun run = runStream(korce(), litry(), c.input, c.options);
+        EXPECT_EQ(run.output, c.output) << c.name;
+        EXPECT_EQ(run.warnings, c.warnings) << c.name;
+        EXPECT_FALSE(run.converted) << c.name;
+    }
 }
 
 // A record beyond the bound is a fault of its own: it goes on as it came,

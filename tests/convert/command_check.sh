@@ -49,7 +49,9 @@ input=$'1\n2,5\n'
 expect 0 $'128\n320' --separator=, korce litry
 expect 1 $'128\n2,5' --separator=. korce litry
 expect 0 $'128\n256' --as-window --separator=, korce litry
-expect 1 "128" --strict --separator=. korce litry
+expect 1 $'128\n2,5' --strict --separator=. korce litry
+expect 1 $'128\n2,5' --as-window --strict --separator=. korce litry
+expect 1 "2,5" --as-window --strict korce litry 2,5
 # The locale's separator when none is given; C has the full stop.
 input=$'0.5\n'
 expect 0 "64" korce litry

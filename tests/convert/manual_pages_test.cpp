@@ -8,11 +8,35 @@
 
 #include <fstream>
 #include <map>
-#include <regex>
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
+
+bool isNameCharacter(char c) { return (c >= 'a' && c <= 'z') || c == '-'; }
+
+// Each "--name" in a line of roff, where a hyphen is written "\-", with
+// whether "=" follows it.
+std::vector<std::pair<std::string, bool>> optionsIn(const std::string& roff) {
+    std::string line;
+    for (std::size_t at = 0; at < roff.size(); ++at)
+        if (roff.compare(at, 2, "\\-") != 0) line += roff[at];
+    std::vector<std::pair<std::string, bool>> found;
+    for (std::size_t at = line.find("--"); at != std::string::npos; at = line.find("--", at)) {
+        std::size_t end = at + 2;
+        if (end == line.size() || line[end] < 'a' || line[end] > 'z') {
+            at = end;
+            continue;
+        }
+        while (end < line.size() && isNameCharacter(line[end]))
+            ++end;
+        found.emplace_back(line.substr(at, end - at), end < line.size() && line[end] == '=');
+        at = end;
+    }
+    return found;
+}
 
 // The options a page's options section tags (".TP" and the line after it),
 // each with whether its tag gives it a value.
@@ -23,18 +47,14 @@ std::map<std::string, bool> taggedOptions(const std::string& page, const std::st
     std::map<std::string, bool> tagged;
     bool inSection = false;
     bool tagLine = false;
-    // Roff writes a hyphen as "\-".
-    const std::regex hyphen(R"(\\-)");
-    const std::regex option(R"(--([a-z][a-z-]*)(=?))");
     for (std::string line; std::getline(text, line);) {
         if (line.starts_with(".SH")) inSection = line == ".SH " + section;
         if (!inSection) continue;
         if (tagLine) {
             // ".BI \-\-field " n"" or ".BR \-\-separator=. ...": a value.
             const bool valued = line.starts_with(".BI");
-            line = std::regex_replace(line, hyphen, "-");
-            for (std::sregex_iterator found(line.begin(), line.end(), option), end; found != end; ++found)
-                tagged["--" + (*found)[1].str()] = valued || (*found)[2].length() > 0;
+            for (const auto& [name, withValue] : optionsIn(line))
+                tagged[name] = valued || withValue;
         }
         tagLine = line == ".TP";
     }

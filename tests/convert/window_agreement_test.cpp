@@ -83,15 +83,16 @@ TEST(WindowAgreement, EveryPairEveryInputBothSeparators) {
 }
 
 // Strict: every line still gives a line; those with a hint or out of range
-// are empty, and the stream is reported as not converted.
-TEST(WindowAgreement, StrictLeavesFaultyLinesEmpty) {
+// keep their bytes and the stream is reported as not converted, while an
+// empty line reads as 0, as in the window.
+TEST(WindowAgreement, StrictKeepsFaultyLinesAsWritten) {
     const StreamRun run =
         runStream(unitNamed("polskie:funty"), unitNamed("metryczne:kilogramy"), "5\n2,5\n1E400\n\n",
                   {.field = std::nullopt, .strict = true, .asWindow = true}, ",");
-    EXPECT_EQ(run.output, "2,02752\n\n\n0\n");
+    EXPECT_EQ(run.output, "2,02752\n2,5\n1E400\n0\n");
     EXPECT_EQ(run.warnings, (std::vector<std::string>{
-                                "wiersz 2: Odczytano: 2 (separatorem dziesiętnym jest kropka); bez wyniku",
-                                "wiersz 3: poza zakresem; bez wyniku"}));
+                                "wiersz 2: Odczytano: 2 (separatorem dziesiętnym jest kropka); bez zmian",
+                                "wiersz 3: poza zakresem; bez zmian"}));
     EXPECT_FALSE(run.converted);
 }
 

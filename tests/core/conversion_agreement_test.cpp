@@ -158,6 +158,11 @@ TEST(ConversionCall, ANumberConvertsAsTheTextThatReadsAsIt) {
                     const Converted given = converter(number, ",");
                     EXPECT_EQ(given.reading, Reading::Whole);
                     EXPECT_EQ(given.hint, "");
+                    // Appended, the text alone: only when it is a number.
+                    std::string appended = "x";
+                    const bool isNumber = converter.appendResult(number, ",", appended);
+                    EXPECT_EQ(isNumber, given.result == Result::Number || given.result == Result::Copied);
+                    EXPECT_EQ(appended, isNumber ? "x" + given.text : "x");
                     if (read.result == Result::Copied) {
                         EXPECT_TRUE(given.result == Result::Copied || given.result == Result::OutOfRange);
                         // The number itself, written as the window writes results.

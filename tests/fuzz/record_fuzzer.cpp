@@ -6,7 +6,8 @@
 // by the number-to-text rule (or stays as it was), a field with no digit
 // (nor a hexadecimal one after "&") never becomes a number unless the
 // window's reading is asked for, and the output stays within a bound of the
-// input's size.
+// input's size. Lines without quotes or the delimiter give the same as
+// their first fields.
 #include "batch.h"
 #include "unit_names.h"
 
@@ -253,6 +254,35 @@ struct Check {
     }
 };
 
+struct Run {
+    std::string output;
+    std::vector<std::string> messages;
+    bool converted = false;
+    bool refused = false;
+};
+
+Run runBatch(const convert::NamedUnit& from, const convert::NamedUnit& to, const std::string& separator,
+             const convert::BatchOptions& options, std::size_t readSize, unsigned threads,
+             std::string_view input) {
+    Run run;
+    std::size_t at = 0;
+    convert::Batch batch(
+        from, to, separator, options,
+        [&](std::string_view bytes) {
+            run.output.append(bytes);
+            return 0;
+        },
+        [&](std::string_view message) { run.messages.emplace_back(message); }, threads);
+    run.converted = batch.run([&](char* buffer, std::size_t asked) -> std::ptrdiff_t {
+        const std::size_t count = std::min({asked, readSize, input.size() - at});
+        std::copy_n(input.data() + at, count, buffer);
+        at += count;
+        return static_cast<std::ptrdiff_t>(count);
+    });
+    run.refused = batch.refused();
+    return run;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -275,24 +305,25 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const unsigned threads = 1 + (data[2] & 1);
     const std::string_view input(reinterpret_cast<const char*>(data + 3), size - 3);
 
-    std::string output;
-    std::size_t at = 0;
-    convert::Batch batch(
-        from, to, separator, options,
-        [&](std::string_view bytes) {
-            output.append(bytes);
-            return 0;
-        },
-        [](std::string_view) {}, threads);
-    const bool converted = batch.run([&](char* buffer, std::size_t asked) -> std::ptrdiff_t {
-        const std::size_t count = std::min({asked, readSize, input.size() - at});
-        std::copy_n(input.data() + at, count, buffer);
-        at += count;
-        return static_cast<std::ptrdiff_t>(count);
-    });
+    const Run run = runBatch(from, to, separator, options, readSize, threads, input);
+    const std::string& output = run.output;
+    const bool converted = run.converted;
+
+    // Lines that no quote and no delimiter split are read line by line as
+    // the first field of each: the lines read at once, and converted on the
+    // short way where they are plain numbers, give what every field gives.
+    // (As the window reads, an empty line is 0, an empty record no field.)
+    if (!options.field && !options.asWindow && input.find_first_of("\"|") == std::string_view::npos) {
+        convert::BatchOptions firstField = options;
+        firstField.field = 0;
+        firstField.delimiter = '|';
+        const Run fields = runBatch(from, to, separator, firstField, readSize, threads, input);
+        if (fields.output != output || fields.messages != run.messages || fields.converted != converted)
+            fail("lines as lines and as first fields differ", input, output);
+    }
 
     if (input.starts_with("\xff\xfe") || input.starts_with("\xfe\xff")) {
-        if (!output.empty() || converted || !batch.refused()) fail("UTF-16 was not refused", input, output);
+        if (!output.empty() || converted || !run.refused) fail("UTF-16 was not refused", input, output);
         return 0;
     }
     std::string_view text = input;

@@ -86,8 +86,8 @@ def tree_is_announced(application):
         ("frame", "Merotron - masa", None),
         ("text", "Wartość do przeliczenia", None),
         ("text", "Wynik przeliczenia", None),
-        ("combo box", "polskie", "System jednostek źródłowych"),
-        ("combo box", "metryczne", "System jednostek docelowych"),
+        ("combo box", "System jednostek źródłowych", "System jednostek źródłowych"),
+        ("combo box", "System jednostek docelowych", "System jednostek docelowych"),
         ("push button", "Obliczenia", None),
         ("radio button", "funty", None),
         ("radio button", "kilogramy", None),
@@ -99,6 +99,31 @@ def tree_is_announced(application):
         found = any(r == role and n == name and (label is None or label in ls) for r, n, ls in nodes)
         results.append((found, f"{role} {name!r}" + (f" labelled by {label!r}" if label else "")))
     return results
+
+
+def the_lists_report_their_systems(application):
+    """A system list is named by its role; its chosen system is its value,
+    which a screen reader reads as the list's text."""
+    nodes = fresh_nodes(application)
+    results = []
+    for name, system in (("System jednostek źródłowych", "polskie"), ("System jednostek docelowych", "metryczne")):
+        found = find(nodes, "combo box", name)
+        results.append((text_of(found) == system, f"{name} reads {system!r}: {text_of(found)!r}"))
+    return results
+
+
+def the_status_says_the_result(application):
+    """The window's status bar, never shown, holds one notification: what
+    was said last, here after a calculation with a partial read."""
+    nodes = fresh_nodes(application)
+    Atspi.EditableText.set_text_contents(find(nodes, "text", "Wartość do przeliczenia"), "2,5")
+    do_action(find(nodes, "push button", "Obliczenia"), "Press")
+    nodes = fresh_nodes(application)
+    status = [node for node in nodes if node.get_role_name() == "status bar"]
+    said = [status[0].get_child_at_index(0).get_name()] if len(status) == 1 else []
+    hint = "Odczytano: 2 (separatorem dziesiętnym jest kropka)"
+    expected = [f"Wynik przeliczenia: 0.811008. {hint}", f"Wynik przeliczenia: 0,811008. {hint}"]
+    return [(len(said) == 1 and said[0] in expected, f"one status bar, its notification says the result: {said}")]
 
 
 def hidden_slots_are_not_heard(application):
@@ -255,7 +280,8 @@ def main():
         if application is None:
             print("FAIL: the program does not appear in the accessibility tree")
             return 1
-        for check in (tree_is_announced, hidden_slots_are_not_heard, a_hidden_slot_cannot_be_toggled,
+        for check in (tree_is_announced, the_lists_report_their_systems, the_status_says_the_result,
+                      hidden_slots_are_not_heard, a_hidden_slot_cannot_be_toggled,
                       the_result_box_takes_no_text, a_text_too_long_is_refused_and_said,
                       the_input_box_describes_a_partial_read, edits_keep_pairs_whole):
             try:

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "bridge.h"
 
+#include "announcement.h"
 #include "design.h"
 #include "json_writer.h"
 #include "main_form.h"
@@ -87,6 +88,8 @@ void writeState(JsonWriter& json, const measures::MainForm& model, bool inputSho
     json.key("text1Revision").value(static_cast<int>(panel.input.revision()));
     json.key("text2").value(panel.result.text());
     json.key("inputHint").value(panel.inputHint);
+    // What a screen reader says once a calculation ends, as in the window.
+    json.key("announcement").value(measures::calculationAnnouncement(panel.result.text(), panel.inputHint));
     json.endObject();
 }
 

@@ -4,6 +4,9 @@
 // that would not fit is refused whole before it reaches the box, as the
 // module decides from the lengths alone, so that no text beyond the bound
 // ever crosses over; and each edit hands the module only what it changed.
+// Text that a script puts in with document.execCommand (browser extensions
+// and some assistive tools do) comes with no beforeinput to refuse it by:
+// it is taken out again and put in by the same rules.
 
 const typing = new Set(['insertText', 'insertReplacementText']);
 
@@ -57,9 +60,7 @@ export function wireInputBox(box, bridge, input, on) {
     forward();
   };
 
-  // Whatever slips past the checks below, the browser holds no more.
-  box.maxLength = input.maxLength;
-  // Any phone keyboard offers the full stop in this mode.
+  // A phone keyboard in any other mode may offer only a comma, or no E.
   box.inputMode = 'text';
   box.enterKeyHint = 'go';
   box.setAttribute('autocapitalize', 'off');
@@ -79,10 +80,29 @@ export function wireInputBox(box, bridge, input, on) {
     }
   });
 
+  // A drop that would not fit is refused before the browser moves the caret
+  // to the drop point: text, caret and selection stay, and the notice shows
+  // at the box. A move within the box takes its text away first.
+  let draggedFromBox = false;
+  box.addEventListener('dragstart', () => (draggedFromBox = true));
+  box.addEventListener('dragend', () => (draggedFromBox = false));
+  box.addEventListener('drop', (event) => {
+    const dropped = event.dataTransfer?.getData('text/plain') ?? '';
+    const moved = draggedFromBox ? box.selectionEnd - box.selectionStart : 0;
+    if (bridge.insertionFits(box.value.length, moved, dropped.length)) return;
+    event.preventDefault();
+    refuse();
+  });
+
+  // The kind of the insertion that beforeinput let through, until its input
+  // event comes.
+  let letThrough = null;
+
   // Every insertion: a key, a phone keyboard's word, a correction, a paste,
   // a drop, an autocomplete, an assistive tool's text. A composition's own
   // steps cannot be cancelled: its end is handled below.
   box.addEventListener('beforeinput', (event) => {
+    letThrough = null;
     if (!event.inputType.startsWith('insert') || event.inputType === 'insertCompositionText') return;
     const inserted = event.data ?? event.dataTransfer?.getData('text/plain') ?? '';
     if (!fits(inserted, box.selectionStart, box.selectionEnd)) {
@@ -90,22 +110,45 @@ export function wireInputBox(box, bridge, input, on) {
       refuse();
       return;
     }
-    if (!typing.has(event.inputType)) return;
-    const kept = bridge.type(inserted);
-    if (kept === inserted) return;
-    event.preventDefault();
-    if (kept) box.setRangeText(kept, box.selectionStart, box.selectionEnd, 'end');
-    forward();
+    if (typing.has(event.inputType)) {
+      const kept = bridge.type(inserted);
+      if (kept !== inserted) {
+        event.preventDefault();
+        if (kept) box.setRangeText(kept, box.selectionStart, box.selectionEnd, 'end');
+        forward();
+        return;
+      }
+    }
+    letThrough = event.inputType;
   });
+
+  // An insertion that no beforeinput announced (document.execCommand) is
+  // already in the box: the box goes back to the model's text and the
+  // insertion is made again as its kind is, typed text through the filter.
+  const insertAgain = (kind) => {
+    const edit = difference(shown, box.value);
+    box.value = shown;
+    if (!edit) return;
+    const { start, end, inserted } = edit;
+    box.setSelectionRange(start, end);
+    if (typing.has(kind)) return insertTyped(inserted, start, end);
+    if (!fits(inserted, start, end)) return refuse();
+    box.setRangeText(inserted, start, end, 'end');
+    forward();
+  };
 
   // A composition (phone keyboards, input methods) cannot be cancelled while
   // it runs: when it ends, the box returns to what it held before and only
-  // what the key filter lets through is inserted.
+  // what the key filter lets through is inserted. While it runs, the box's
+  // maxLength holds its steps to the bound; at other times the box has none,
+  // since the browser would cut an execCommand's text to it without a word.
   let before = null;
   box.addEventListener('compositionstart', () => {
     before = { value: box.value, start: box.selectionStart, end: box.selectionEnd };
+    box.maxLength = input.maxLength;
   });
   box.addEventListener('compositionend', (event) => {
+    box.removeAttribute('maxlength');
     if (!before) return;
     const { value, start, end } = before;
     before = null;
@@ -116,6 +159,10 @@ export function wireInputBox(box, bridge, input, on) {
   box.addEventListener('input', (event) => {
     clearNotice();
     if (event.isComposing || before) return;
+    const kind = event.inputType ?? '';
+    const announced = letThrough === kind;
+    letThrough = null;
+    if (kind.startsWith('insert') && kind !== 'insertCompositionText' && !announced) return insertAgain(kind);
     forward();
   });
 

@@ -2,9 +2,10 @@
 // The page: draws MainForm's state with native controls and forwards what
 // the user does to it. Every result, filter decision, caption, visibility
 // and selection comes from the module; the page only shows and forwards.
-import { askExit, endProgram, showAbout } from './dialogs.js';
+import { askExit, endProgram, renewBeforeClosing, showAbout } from './dialogs.js';
 import { captionedButton, element, place, plainCaption } from './dom.js';
 import { wireInputBox } from './input-box.js';
+import { announce } from './live-region.js';
 import { loadMerotron, ModuleOutOfMemory } from './loader.js';
 import { buildMenuBar } from './menus.js';
 
@@ -24,7 +25,6 @@ addEventListener('error', (event) => {
 const bridge = await loadMerotron(new URL('merotron.wasm', import.meta.url));
 const design = bridge.design();
 
-const status = document.getElementById('status');
 const controls = {};
 let inputBox;
 // The model revision of the input text that the box shows.
@@ -39,9 +39,10 @@ function decimalSeparator() {
 
 // ---- What the user does ----------------------------------------------------
 
+// The caption names the new category; nothing else would say it.
 function chooseMeasure(index) {
   bridge.chooseMeasure(index);
-  render();
+  announce(render().caption);
 }
 
 function calculate() {
@@ -49,22 +50,10 @@ function calculate() {
   showResult();
 }
 
-// Read out to screen readers by the live region; the same text again is
-// read again.
-function announce(text) {
-  if (status.textContent !== text) {
-    status.textContent = text;
-    return;
-  }
-  status.textContent = '';
-  requestAnimationFrame(() => (status.textContent = text));
-}
-
 // After a calculation: the result, read out to screen readers as well, and
 // with it what was read of the input when only part of it was.
 function showResult() {
-  const { text2, inputHint } = render();
-  announce([text2 && `${design.names.Text2}: ${text2}`, inputHint].filter(Boolean).join('. '));
+  announce(render().announcement);
 }
 
 function menuAction(item, position) {
@@ -119,6 +108,19 @@ function buildList(side) {
   return place(list, design.listBox);
 }
 
+// While a modal dialog is open the browser rebuilds the page's accessible
+// tree but keeps each list's popup, still under the list it replaced: Orca
+// then takes the popup for something else and says nothing of the list's
+// changes. The lists are made anew before a dialog closes.
+renewBeforeClosing(() => {
+  const old = [controls.Combo1, controls.Combo2];
+  buildList(0);
+  buildList(1);
+  render();
+  old[0].replaceWith(controls.Combo1);
+  old[1].replaceWith(controls.Combo2);
+});
+
 // The eight slots of a side are one radio group: arrows move among the
 // visible ones, and the group is one tab stop.
 function buildSlots(side) {
@@ -147,19 +149,28 @@ function buildTextBox(name, properties = {}) {
   return place(box, design.textBox);
 }
 
-// The input box's hint, when a calculation read only part of the input: its
-// tool tip, and its description for screen readers. The description's
-// element stays hidden, so that it is not read again as text of the page.
+// The input box's hint, when a calculation read only part of the input: a
+// line of text just after the box. It is no live region: the calculation's
+// announcement says it once, with the result, and typing clears it without
+// a word. Nor is it the box's description, which Orca reads out again
+// whenever it changes under the focus, just after the result has said it.
 function buildInputBox() {
-  controls.Text1Hint = element('span', { id: 'Text1Hint', hidden: true });
-  return [buildTextBox('Text1', { 'aria-describedby': 'Text1Hint' }), controls.Text1Hint];
+  controls.Text1Hint = element('p', { id: 'Text1Hint', className: 'input-hint', hidden: true });
+  // In the window's layout: under the panel, from the input box's left edge
+  // across to the same margin on the right; its top is counted from the
+  // frame's bottom edge.
+  const [clientWidth, clientHeight] = design.client;
+  const [frameLeft, frameTop, , frameHeight] = design.frames[0].box;
+  const left = design.textBox[0];
+  const belowFrame = clientHeight - frameTop - frameHeight;
+  place(controls.Text1Hint, [left, belowFrame, clientWidth - 2 * (frameLeft + left), 0]);
+  return [buildTextBox('Text1'), controls.Text1Hint];
 }
 
 function renderInputHint(hint) {
   if (controls.Text1Hint.textContent === hint) return;
   controls.Text1Hint.textContent = hint;
-  if (hint) controls.Text1.title = hint;
-  else controls.Text1.removeAttribute('title');
+  controls.Text1Hint.hidden = !hint;
 }
 
 function buildFrame(side) {
@@ -173,7 +184,9 @@ function buildFrame(side) {
 }
 
 function buildWindow() {
-  const { bar, measureItems } = buildMenuBar(design.menus, menuAction, () => controls.Combo1);
+  const { bar, measureItems } = buildMenuBar(design.menus, menuAction, () =>
+    controls.Combo1.disabled ? nextAfterList(0) : controls.Combo1,
+  );
   measureItems.forEach((item, index) => (controls[`mnuMiaraM${index + 1}`] = item));
   controls.Command1 = place(captionedButton('Command1', design.button.caption, calculate), design.button.box);
   const [width, height] = design.client;
@@ -188,7 +201,14 @@ function buildWindow() {
     buildFrame(1),
     controls.Command1,
   );
-  form.replaceChildren(bar, client);
+  // The page's heading names the program; the window's caption shows it.
+  const heading = element('h1', { className: 'visually-hidden' }, design.about.title);
+  form.replaceChildren(heading, bar, client);
+  // In the window's layout the hint stands under the panel, which grows by
+  // as much as the line takes.
+  new ResizeObserver(() => client.style.setProperty('--hint-room', `${controls.Text1Hint.offsetHeight}px`)).observe(
+    controls.Text1Hint,
+  );
   controls.Text2.readOnly = true;
   inputBox = wireInputBox(controls.Text1, bridge, design.input, {
     changed: () => {
@@ -204,11 +224,32 @@ function buildWindow() {
 
 // ---- Rendering -------------------------------------------------------------
 
-function renderList(list, model) {
-  const shown = [...list.options].map((option) => option.text);
-  if (shown.length !== model.entries.length || shown.some((text, index) => text !== model.entries[index]))
-    list.replaceChildren(...model.entries.map((entry) => new Option(entry)));
+// The control that Tab reaches after a side's list: its selected slot, or
+// the next box or button when no slot is selected.
+function nextAfterList(side) {
+  const radios = design.slots[side].map((_, slot) => controls[`Option${side * design.slotsPerSide + slot + 1}`]);
+  return radios.find((radio) => radio.checked && radio.checkVisibility()) ?? (side ? controls.Command1 : controls.Text1);
+}
+
+// A list with no entries (temperature has no systems) is shown unavailable,
+// under its own name. Focus in it moves on, as the desktop toolkit moves it
+// from a control that is turned off: what this returns moves it, once the
+// slots are drawn.
+// The entries change in place: a screen reader follows the list's chosen
+// entry, and loses the list when that entry is taken away.
+function renderList(list, model, side) {
+  const { options } = list;
+  model.entries.forEach((entry, index) => {
+    if (index >= options.length) list.add(new Option(entry));
+    else if (options[index].text !== entry) options[index].text = entry;
+  });
+  while (options.length > model.entries.length) options[options.length - 1].remove();
   list.selectedIndex = model.position;
+  const empty = model.entries.length === 0;
+  if (list.disabled === empty) return;
+  const focused = document.activeElement === list;
+  list.disabled = empty;
+  if (empty && focused) return () => nextAfterList(side).focus();
 }
 
 // Returns the state it drew, for callers that need more of it.
@@ -217,8 +258,7 @@ function render(state = bridge.state()) {
   state.checked.forEach((checked, index) =>
     controls[`mnuMiaraM${index + 1}`].setAttribute('aria-checked', String(checked)),
   );
-  renderList(controls.Combo1, state.lists[0]);
-  renderList(controls.Combo2, state.lists[1]);
+  const focusNext = [renderList(controls.Combo1, state.lists[0], 0), renderList(controls.Combo2, state.lists[1], 1)];
   state.options.forEach((option, index) => {
     const radio = controls[`Option${index + 1}`];
     radio.nextElementSibling.textContent = option.caption;
@@ -226,6 +266,8 @@ function render(state = bridge.state()) {
     radio.disabled = !option.enabled;
     radio.parentElement.hidden = !option.visible;
   });
+  // After the slots are drawn: the next control may be one of them.
+  focusNext.find(Boolean)?.();
   if (state.text1Revision !== shownText1) {
     inputBox.show(state.text1);
     shownText1 = state.text1Revision;

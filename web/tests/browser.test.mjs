@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The published folder in the system's Chromium, as a user meets it: real
 // keys and clicks, two languages, a paste, a phone keyboard's composition,
-// the screen reader's tree, a phone's width, and a visit with no network.
+// the screen reader's tree, a phone's width, a visit with no network, and an
+// accessibility audit of every state.
 import assert from 'node:assert/strict';
 import { createHash } from 'node:crypto';
-import { cp, mkdtemp, readFile, rm, writeFile } from 'node:fs/promises';
+import { copyFile, cp, mkdtemp, readFile, rm, writeFile } from 'node:fs/promises';
+import { createRequire } from 'node:module';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
@@ -37,6 +39,13 @@ async function open(options = {}, url = server.url) {
 }
 
 const value = (page, id) => page.locator(`#${id}`).inputValue();
+// Waits until the live region says `text`, and fails if it never does. It
+// says each notice for a moment, with a no-break space at its end every
+// other time.
+const announced = (page, text) =>
+  page.waitForFunction((expected) => document.getElementById('status').textContent.trim() === expected, text, {
+    timeout: 5000,
+  });
 const sha256 = (bytes) => createHash('sha256').update(bytes).digest('hex');
 
 async function typeAndCalculate(page, keys) {
@@ -109,24 +118,26 @@ describe('the input box', () => {
     await context.close();
   });
 
-  test('a partly read input: tool tip, description and live region say what was read; an edit clears them', async () => {
+  test('a partly read input: a line under the box says what was read, once aloud; an edit clears it', async () => {
     const { context, page } = await open({ locale: 'pl-PL' });
     const hint = 'Odczytano: 2 (separatorem dziesiętnym jest kropka)';
     const session = await context.newCDPSession(page);
-    // The box's tool tip, and its description as the browser hands it to screen readers.
+    // The line as the user sees it, and the box's description as the browser
+    // hands it to screen readers: none, or Orca would say the hint again.
     const shown = async () => {
       const { root } = await session.send('DOM.getDocument');
       const { nodeId } = await session.send('DOM.querySelector', { nodeId: root.nodeId, selector: '#Text1' });
       const { nodes } = await session.send('Accessibility.getPartialAXTree', { nodeId, fetchRelatives: false });
-      return [await page.locator('#Text1').getAttribute('title'), nodes[0].description?.value ?? ''];
+      const line = page.locator('#Text1Hint');
+      return [(await line.isVisible()) ? await line.textContent() : null, nodes[0].description?.value ?? ''];
     };
-    const announced = () => page.locator('#status').textContent();
 
     assert.equal(await typeAndCalculate(page, '2,5'), '0,811008', 'the result is the one for 2');
-    assert.deepEqual(await shown(), [hint, hint]);
-    assert.equal(await announced(), `Wynik przeliczenia: 0,811008. ${hint}`);
-    const tree = await page.locator('#Form1').ariaSnapshot();
-    assert.ok(!tree.includes(hint), `the hint is not also text of the page:\n${tree}`);
+    assert.deepEqual(await shown(), [hint, '']);
+    await announced(page, `Wynik przeliczenia: 0,811008. ${hint}`);
+    // Said once, with the result: the line itself is no live region.
+    const line = await page.locator('#Text1Hint').evaluate((node) => [node.getAttribute('role'), node.closest('[aria-live]')]);
+    assert.deepEqual(line, [null, null]);
 
     await page.keyboard.press('Backspace');
     assert.deepEqual(await shown(), [null, ''], 'an edit clears the hint');
@@ -134,7 +145,7 @@ describe('the input box', () => {
     await page.keyboard.type('2.5');
     await page.keyboard.press('Enter');
     assert.deepEqual(await shown(), [null, ''], 'no hint when the whole input was read');
-    assert.equal(await announced(), 'Wynik przeliczenia: 1,01376');
+    await announced(page, 'Wynik przeliczenia: 1,01376');
     await context.close();
   });
 
@@ -195,6 +206,33 @@ describe('menus and dialogs', () => {
     await page.keyboard.press('Control+t');
     assert.equal(await page.title(), 'Merotron - temperatura');
     assert.equal(await page.locator('#Combo1 option').count(), 0);
+    await context.close();
+  });
+
+  test('the temperature has its two lists, empty and unavailable; the focus moves on from them', async () => {
+    const { context, page } = await open({ locale: 'pl-PL' });
+    const lists = () =>
+      page.locator('#Combo1, #Combo2').evaluateAll((nodes) => nodes.map((list) => [list.options.length, list.disabled]));
+    assert.equal(await page.evaluate(() => document.activeElement.id), 'Combo1');
+    await page.keyboard.press('Control+t');
+    assert.deepEqual(await lists(), [
+      [0, true],
+      [0, true],
+    ]);
+    const tree = await page.locator('#Form1').ariaSnapshot();
+    for (const line of ['combobox "System jednostek źródłowych" [disabled]', 'combobox "System jednostek docelowych" [disabled]'])
+      assert.ok(tree.includes(line), `${line} in\n${tree}`);
+    const selectedSlot = await page.locator('#Frame1 input[type=radio]:checked').getAttribute('id');
+    assert.equal(await page.evaluate(() => document.activeElement.id), selectedSlot, 'the next control in Tab order');
+    assert.notEqual(await typeAndCalculate(page, '100'), '', 'still calculates');
+    await page.keyboard.press('Control+m');
+    assert.deepEqual(
+      (await lists()).map(([entries, disabled]) => [entries > 0, disabled]),
+      [
+        [true, false],
+        [true, false],
+      ],
+    );
     await context.close();
   });
 
@@ -262,26 +300,51 @@ describe('the page as assistive tools and phones see it', () => {
     await context.close();
   });
 
-  test('Tab walks the desktop order', async () => {
-    const { context, page } = await open();
-    const walk = async (key) => {
-      const order = [];
-      for (let i = 0; i < 7; ++i) {
-        order.push(await page.evaluate(() => document.activeElement.id));
-        if (i < 6) await page.keyboard.press(key);
-      }
-      return order;
-    };
-    const desktopOrder = ['Combo1', 'Option3', 'Text1', 'Text2', 'Combo2', 'Option12', 'Command1'];
-    assert.deepEqual(await walk('Tab'), desktopOrder);
-    assert.deepEqual(await walk('Shift+Tab'), [...desktopOrder].reverse());
-    // The arrow keys move the selection among the side's visible slots.
-    await page.focus('#Option12');
-    await page.keyboard.press('ArrowDown');
-    assert.equal(await page.evaluate(() => document.activeElement.id), 'Option13');
-    assert.equal(await page.locator('#Option13').isChecked(), true);
+  test('the live region says each notice for a moment; a dialog says its own text; a category is said', async () => {
+    const { context, page } = await open({ locale: 'pl-PL' });
+    const region = () => page.locator('#status').textContent();
+    const focused = () => page.evaluate(() => document.activeElement.id);
+    await typeAndCalculate(page, '5');
+    await announced(page, 'Wynik przeliczenia: 2,02752');
+    await page.waitForFunction(() => document.getElementById('status').textContent === '', null, { timeout: 5000 });
+    await page.keyboard.press('Enter');
+    await announced(page, 'Wynik przeliczenia: 2,02752');
+    await page.keyboard.press('F1');
+    assert.equal(await region(), '', 'a dialog finds the live region empty, and so leaves nothing old to read');
+    assert.equal(await focused(), 'frmAbout', 'the dialog takes the focus itself');
+    await page.keyboard.press('Enter');
+    assert.equal(await page.locator('#frmAbout').isVisible(), false, 'Enter presses its default button');
+    assert.equal(await focused(), 'Text1');
+    await page.keyboard.press('Control+d');
+    await announced(page, 'Merotron - długość');
     await context.close();
   });
+
+  // On a phone as on the desktop, where the controls stand otherwise.
+  for (const viewport of [
+    { width: 800, height: 600 },
+    { width: 360, height: 740 },
+  ])
+    test(`Tab walks the desktop order at ${viewport.width} px`, async () => {
+      const { context, page } = await open({ viewport });
+      const walk = async (key) => {
+        const order = [];
+        for (let i = 0; i < 7; ++i) {
+          order.push(await page.evaluate(() => document.activeElement.id));
+          if (i < 6) await page.keyboard.press(key);
+        }
+        return order;
+      };
+      const desktopOrder = ['Combo1', 'Option3', 'Text1', 'Text2', 'Combo2', 'Option12', 'Command1'];
+      assert.deepEqual(await walk('Tab'), desktopOrder);
+      assert.deepEqual(await walk('Shift+Tab'), [...desktopOrder].reverse());
+      // The arrow keys move the selection among the side's visible slots.
+      await page.focus('#Option12');
+      await page.keyboard.press('ArrowDown');
+      assert.equal(await page.evaluate(() => document.activeElement.id), 'Option13');
+      assert.equal(await page.locator('#Option13').isChecked(), true);
+      await context.close();
+    });
 
   // The captions that do not fit their control, in every system of every category.
   async function clippedCaptions(page) {
@@ -374,15 +437,70 @@ describe('the page as assistive tools and phones see it', () => {
     assert.equal(await value(page, 'Text2'), '2,56');
     await context.close();
   });
+
+  // A 300 px on-screen keyboard on a 360×740 screen: a phone's browser either
+  // lays it over the page, which then shows its top 440 px with the input
+  // box focused there, or makes the viewport 440 px high.
+  test('with the on-screen keyboard open, the input, the hint, the result and the button stay in sight', async () => {
+    const { context, page } = await open({
+      locale: 'pl-PL',
+      viewport: { width: 360, height: 740 },
+      isMobile: true,
+      hasTouch: true,
+      deviceScaleFactor: 2,
+    });
+    const inSight = (visibleHeight) =>
+      page.evaluate(
+        (height) =>
+          ['Text1', 'Text1Hint', 'Text2', 'Command1'].map((id) => {
+            const node = document.getElementById(id);
+            const { top, bottom, left, right } = node.getBoundingClientRect();
+            const seen = node.checkVisibility() && top >= 0 && bottom <= height && left >= 0 && right <= innerWidth;
+            return `${id} ${seen ? 'in sight' : `not in sight (${Math.round(top)}-${Math.round(bottom)})`}`;
+          }),
+        visibleHeight,
+      );
+    const allInSight = ['Text1 in sight', 'Text1Hint in sight', 'Text2 in sight', 'Command1 in sight'];
+    await page.tap('#Image2');
+    await page.tap('#Text1');
+    await page.keyboard.type('2,5');
+    await page.keyboard.press('Enter');
+    assert.equal(await value(page, 'Text2'), '3,456', 'Enter on the keyboard calculates');
+    assert.equal(await page.locator('#Text1Hint').textContent(), 'Odczytano: 2 (separatorem dziesiętnym jest kropka)');
+    assert.deepEqual(await inSight(740 - 300), allInSight, 'the keyboard over the page');
+    await page.setViewportSize({ width: 360, height: 440 });
+    assert.deepEqual(await inSight(440), allInSight, 'the viewport made shorter');
+
+    await page.keyboard.press('Control+A');
+    await page.keyboard.type('2.5');
+    await page.tap('#Command1');
+    assert.equal(await value(page, 'Text2'), '4,32');
+    assert.deepEqual(await inSight(440), [
+      'Text1 in sight',
+      'Text1Hint not in sight (0-0)',
+      'Text2 in sight',
+      'Command1 in sight',
+    ]);
+    await context.close();
+  });
+
+  test('on a wide screen the window stands in the middle, below the top', async () => {
+    const { context, page } = await open({ viewport: { width: 1280, height: 800 } });
+    const { left, right, top } = await page.locator('#Form1').boundingBox().then((box) => ({
+      left: box.x,
+      right: 1280 - box.x - box.width,
+      top: box.y,
+    }));
+    assert.ok(Math.abs(left - right) <= 1, `as far from the left (${left} px) as from the right (${right} px)`);
+    assert.ok(top >= 32, `${top} px below the top`);
+    await context.close();
+  });
 });
 
 describe('the input box keeps its bound', () => {
   const notice = 'Tekst jest za długi i nie został wstawiony: to pole mieści najwyżej 32\u00a0767 znaków.';
   const mebibyte = 2 ** 20;
   const box = (page) => page.locator('#Text1').evaluate((input) => [input.value, input.selectionStart, input.selectionEnd]);
-  // The live region may be emptied first, so that the same notice is read again.
-  const announced = (page, text) =>
-    page.waitForFunction((expected) => document.getElementById('status').textContent === expected, text);
 
   test('pastes of 10 MiB and 100 MiB are refused whole; text, selection and undo stay, the tab goes on', async () => {
     const { context, page, errors } = await open({ locale: 'pl-PL', permissions: ['clipboard-read', 'clipboard-write'] });
@@ -422,9 +540,156 @@ describe('the input box keeps its bound', () => {
     const session = await context.newCDPSession(page);
     await session.send('Input.insertText', { text: '5'.repeat(10 * mebibyte) });
     assert.deepEqual(await box(page), ['4'.repeat(32767), 0, 32767], 'an inserted text beyond the bound');
-    assert.equal(await page.locator('#Text1').getAttribute('maxlength'), '32767');
     assert.deepEqual(errors, []);
     await context.close();
+  });
+
+  // A drop from another program, as the browser hands it over.
+  async function drop(page, text) {
+    const session = await page.context().newCDPSession(page);
+    const { x, y, width, height } = await page.locator('#Text1').boundingBox();
+    const data = { items: [{ mimeType: 'text/plain', data: text }], dragOperationsMask: 1 };
+    for (const type of ['dragEnter', 'dragOver', 'drop'])
+      await session.send('Input.dispatchDragEvent', { type, x: x + width - 4, y: y + height / 2, data });
+    await session.detach();
+  }
+
+  test('a refused drop changes neither the text nor the caret nor the selection', async () => {
+    const { context, page, errors } = await open({ locale: 'pl-PL' });
+    const cases = [
+      { name: 'onto a selection', text: '125', selection: [1, 2], dropped: 40000 },
+      { name: 'into a full box', text: '7'.repeat(32767), selection: [3, 3], dropped: 1 },
+    ];
+    for (const { name, text, selection, dropped } of cases) {
+      await page.locator('#Text1').evaluate((input, [value, start, end]) => {
+        input.value = value;
+        input.dispatchEvent(new Event('input', { bubbles: true }));
+        input.setSelectionRange(start, end);
+      }, [text, ...selection]);
+      await page.evaluate(() => (document.getElementById('status').textContent = ''));
+      await drop(page, '9'.repeat(dropped));
+      assert.deepEqual(await box(page), [text, ...selection], name);
+      await announced(page, notice);
+    }
+    await page.keyboard.press('Enter');
+    assert.notEqual(await value(page, 'Text2'), '', 'the model has what the box shows');
+    assert.deepEqual(errors, []);
+    await context.close();
+  });
+
+  // The way browser extensions and some assistive tools put text in, with no
+  // beforeinput event.
+  const insertByCommand = (page, text) =>
+    page.evaluate((inserted) => document.execCommand('insertText', false, inserted), text);
+
+  test('text put in by execCommand goes through the key filter and is refused whole at the bound', async () => {
+    const { context, page, errors } = await open({ locale: 'pl-PL' });
+    await page.click('#Text1');
+    await page.keyboard.type('12');
+    await insertByCommand(page, '3e-4');
+    assert.deepEqual(await box(page), ['1234', 4, 4], 'the small e and the minus are filtered out, as typed');
+    await page.keyboard.press('Enter');
+    assert.equal(await value(page, 'Text2'), '500,391936', 'the model has what the box shows');
+
+    for (const [name, length, inserted] of [
+      ['a full box', 32767, '5'],
+      ['room for one of three', 32766, '555'],
+    ]) {
+      await page.locator('#Text1').evaluate((input, size) => {
+        input.value = '4'.repeat(size);
+        input.dispatchEvent(new Event('input', { bubbles: true }));
+        input.setSelectionRange(size, size);
+      }, length);
+      await page.evaluate(() => (document.getElementById('status').textContent = ''));
+      await insertByCommand(page, inserted);
+      assert.deepEqual(await box(page), ['4'.repeat(length), length, length], name);
+      await announced(page, notice);
+    }
+    assert.deepEqual(errors, []);
+    await context.close();
+  });
+});
+
+// axe-core's audit, run by the page itself: the published folder with the
+// audit's script beside it, loaded as the page's own scripts are, under its
+// security policy.
+describe('the accessibility audit', () => {
+  const auditScript = createRequire(import.meta.url).resolve('axe-core/axe.min.js');
+
+  test('axe-core finds no violation in any state that the tests reach', async () => {
+    const folder = await mkdtemp(join(tmpdir(), 'merotron-site-'));
+    await cp(site, folder, { recursive: true });
+    await copyFile(auditScript, join(folder, 'axe.min.js'));
+    const copy = await serve(folder);
+    try {
+      const found = [];
+      const context = await browser.newContext({
+        locale: 'pl-PL',
+        viewport: { width: 800, height: 600 },
+        permissions: ['clipboard-read', 'clipboard-write'],
+      });
+      await context.addInitScript(() => {
+        window.violations = [];
+        document.addEventListener('securitypolicyviolation', (event) => window.violations.push(event.effectiveDirective));
+      });
+      const load = async (page) => {
+        await page.goto(copy.url);
+        await page.waitForSelector('html[data-ready="true"]');
+        await page.addScriptTag({ url: 'axe.min.js' });
+      };
+      const audit = async (page, state) => {
+        const violations = await page.evaluate(async () => (await axe.run(document, { resultTypes: ['violations'] })).violations);
+        for (const { id, impact, nodes } of violations)
+          found.push(`${state}: ${id} (${impact}) at ${nodes.map((node) => node.target.join(' ')).join(', ')}`);
+      };
+      const page = await context.newPage();
+      await load(page);
+      await audit(page, 'start');
+      const measures = await page.locator('button.picture').count();
+      for (let measure = measures; measure >= 1; --measure) {
+        await page.click(`#Image${measure}`);
+        await audit(page, `category ${measure}`);
+      }
+      assert.equal(await typeAndCalculate(page, '5'), '2,02752');
+      await audit(page, 'a result');
+      await page.keyboard.press('Control+A');
+      await page.keyboard.type('2,5');
+      await page.keyboard.press('Enter');
+      await audit(page, 'a partial read');
+      await page.evaluate(() => navigator.clipboard.writeText('9'.repeat(40000)));
+      await page.keyboard.press('Control+V');
+      await page.waitForFunction(() => document.getElementById('status').textContent.startsWith('Tekst jest za długi'));
+      await audit(page, 'a refused paste');
+      for (const menu of ['mnuPlik', 'mnuMiara', 'mnuPomoc']) {
+        await page.click(`#${menu}`);
+        await audit(page, `the menu ${menu}`);
+        await page.keyboard.press('Escape');
+      }
+      await page.keyboard.press('F1');
+      await page.locator('#frmAbout').waitFor();
+      await audit(page, 'About');
+      await page.click('#cmdSysInfo');
+      await audit(page, 'the unavailable system tool');
+      await page.click('#sysInfoOK');
+      await page.click('#cmdOK');
+      await page.click('#mnuPlik');
+      await page.click('#mnuPlikWyj');
+      await audit(page, 'the exit question');
+      await page.click('#exitNo');
+
+      await page.setViewportSize({ width: 360, height: 740 });
+      await load(page);
+      await audit(page, 'start at phone width');
+      await typeAndCalculate(page, '2,5');
+      await audit(page, 'a partial read at phone width');
+
+      assert.deepEqual(found, []);
+      assert.deepEqual(await page.evaluate(() => window.violations), [], 'the audit runs under the page\'s policy');
+      await context.close();
+    } finally {
+      await copy.close();
+      await rm(folder, { recursive: true, force: true });
+    }
   });
 });
 
@@ -491,17 +756,20 @@ const kept = (page) =>
   });
 
 // A new build published into `folder`: each file changed, its digest in the
-// service worker with it, and so a new version.
-async function publishNewVersion(folder, changes) {
+// service worker and in site.json with it, and so a new version.
+async function publishNewVersion(folder, changes, version = 'next') {
   let worker = await readFile(join(folder, 'sw.js'), 'utf8');
+  let manifest = await readFile(join(folder, 'site.json'), 'utf8');
   for (const [file, change] of Object.entries(changes)) {
     const path = join(folder, file);
     const before = await readFile(path);
     const after = Buffer.concat([before, Buffer.from(change)]);
     await writeFile(path, after);
     worker = worker.replace(sha256(before), sha256(after));
+    manifest = manifest.replace(sha256(before), sha256(after));
   }
-  await writeFile(join(folder, 'sw.js'), worker.replace(/const version = '[^']*'/, "const version = 'next'"));
+  await writeFile(join(folder, 'site.json'), manifest.replace(/"version": "[^"]*"/, `"version": "${version}"`));
+  await writeFile(join(folder, 'sw.js'), worker.replace(/const version = '[^']*'/, `const version = '${version}'`));
 }
 
 describe('installed and offline', () => {
@@ -518,7 +786,7 @@ describe('installed and offline', () => {
     await context.close();
   });
 
-  test('an open page keeps its version while a new one is published; a reload of its last tab takes the new one whole', async () => {
+  test('an open page keeps its version while a new one is published; the first reload of its last tab takes the new one whole', async () => {
     const folder = await mkdtemp(join(tmpdir(), 'merotron-site-'));
     await cp(site, folder, { recursive: true });
     const copy = await serve(folder);
@@ -572,6 +840,15 @@ describe('installed and offline', () => {
       assert.equal(await text(page, 'icons/merotron.svg'), `${oldIcon}\n<!-- build 2 -->\n`);
       await kept(page);
       assert.deepEqual(await page.evaluate(() => caches.keys()), ['merotron-next'], `${oldCache} removed`);
+
+      // A build published while the tab is open, and nothing told of it:
+      // the one reload finds it, and shows it.
+      await publishNewVersion(folder, { 'merotron.css': '\n:root { --build: 3; }\n' }, 'third');
+      await page.reload();
+      await page.waitForSelector('html[data-ready="true"]');
+      assert.equal(await build(page), '3', 'the first reload shows the newest build');
+      // Its worker takes over once the browser has it, and the older cache goes.
+      await page.waitForFunction(async () => (await caches.keys()).join() === 'merotron-third');
       await context.close();
     } finally {
       await copy.close();
@@ -601,15 +878,23 @@ describe('installed and offline', () => {
         `first visit: ${copy.requests.length} requests, ${paths.length} of them with a body,` +
           ` ${bytes} bytes of bodies (gzip where the host gzips)`,
       );
+      // Chromium does not always report a request's sizes: those that do not
+      // come within a second are left out of the sum.
+      const unreported = new Promise((resolve) => setTimeout(() => resolve(null), 1000));
       const seen = await Promise.all(
         finished.map(async (request) => {
-          const { responseBodySize, responseHeadersSize } = await request.sizes();
-          return { worker: request.serviceWorker() !== null, bytes: responseBodySize + responseHeadersSize };
+          const sizes = await Promise.race([request.sizes(), unreported]);
+          const bytes = sizes ? sizes.responseBodySize + sizes.responseHeadersSize : 0;
+          return { worker: request.serviceWorker() !== null, bytes, reported: sizes !== null };
         }),
       );
       const workers = seen.filter((entry) => entry.worker).length;
       const seenBytes = seen.reduce((sum, entry) => sum + entry.bytes, 0);
-      console.log(`as the browser saw it: ${seen.length} requests, ${workers} of them the service worker's, ${seenBytes} bytes`);
+      const left = seen.filter((entry) => !entry.reported).length;
+      console.log(
+        `as the browser saw it: ${seen.length} requests, ${workers} of them the service worker's, ${seenBytes} bytes` +
+          (left ? ` (${left} of them with no sizes reported)` : ''),
+      );
       assert.ok(bytes <= 150_000, `${bytes} bytes`);
       await context.close();
     } finally {

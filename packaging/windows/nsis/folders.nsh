@@ -75,34 +75,96 @@ Function CountLevelsToCreate
   Pop $0
 FunctionEnd
 
-; A run killed after creating the folders of a new installation, before its
-; journal's first line, leaves them recorded under PENDING_KEY only: the next
-; run finishes or undoes whatever journal that folder holds, then removes
-; those of the folders that are still empty, and forgets the record.
-Function RecoverPendingFolders
+; Whether every path that a run writes in $INSTDIR fits in the 260
+; characters (MAX_PATH) that Windows and most programs allow, the deepest
+; copy in a working folder included (a folder name in 248): $Found is "yes"
+; if so. Checked before anything is created, so that a folder too deep
+; changes nothing.
+Function FolderPathsFit
   Push $0
-  Push $1
-  ClearErrors
-  ReadRegStr $0 SHCTX "${PENDING_KEY}" "PendingFolder"
-  ReadRegDWORD $1 SHCTX "${PENDING_KEY}" "PendingLevels"
-  ${IfNot} ${Errors}
-    Push $INSTDIR
-    Push $Levels
-    StrCpy $INSTDIR $0
-    Call RecoverFolder
-    ${If} $Failed != "yes"
-      StrCpy $Levels $1
-      Call RemoveLevels
-      Call ForgetPendingFolders
-    ${EndIf}
-    Pop $Levels
-    Pop $INSTDIR
-  ${EndIf}
-  Pop $1
+  StrCpy $Found "yes"
+  StrCpy $Rest "${PROGRAM_FILES}"
+  ${Do}
+    Call TakeItem
+    ${IfThen} $Item == "" ${|} ${ExitDo} ${|}
+    StrLen $0 "$INSTDIR\${COMMITTED}\files\$Item"
+    ${IfThen} $0 > 259 ${|} StrCpy $Found "" ${|}
+  ${Loop}
+  StrCpy $Rest "${PROGRAM_FOLDERS}"
+  ${Do}
+    Call TakeItem
+    ${IfThen} $Item == "" ${|} ${ExitDo} ${|}
+    StrLen $0 "$INSTDIR\${COMMITTED}\files\$Item"
+    ${IfThen} $0 > 247 ${|} StrCpy $Found "" ${|}
+  ${Loop}
   Pop $0
 FunctionEnd
-Function ForgetPendingFolders
-  DeleteRegValue SHCTX "${PENDING_KEY}" "PendingFolder"
-  DeleteRegValue SHCTX "${PENDING_KEY}" "PendingLevels"
-  DeleteRegKey /ifempty SHCTX "${PENDING_KEY}"
-FunctionEnd
+!define FOLDER_TOO_LONG_TEXT "Ścieżka folderu $INSTDIR jest za długa: pliki programu Merotron nie zmieszczą się w 260 znakach, na które pozwala system Windows. Wybierz folder o krótszej ścieżce."
+
+; The record of a folder with work left, under PENDING_KEY of the run's kind
+; (PendingFolder, PendingLevels: the folder and how many levels, itself and
+; those above it, a finished run removes once empty). A new install records
+; its folders before it creates them, until its journal's first line holds
+; the same; an uninstall records its folder before it changes anything, and
+; its finishing copy removes the record last, once everything else is gone.
+; So a run killed before its journal began, or a committed uninstall whose
+; end was killed, is finished by the next run of the installer or the
+; uninstaller: it finishes or undoes whatever journal that folder holds,
+; removes those of the recorded folders that are empty, and then the record.
+!macro PENDING_FUNCTIONS PREFIX
+  ; Records $INSTDIR with $Levels. Sets the error flag if it cannot be
+  ; written, or if another folder's record still stands (its recovery failed).
+  Function ${PREFIX}RecordFolder
+    Push $0
+    ClearErrors
+    ReadRegStr $0 SHCTX "${PENDING_KEY}" "PendingFolder"
+    ${If} ${Errors}
+    ${OrIf} $0 == $INSTDIR
+      ClearErrors
+      WriteRegStr SHCTX "${PENDING_KEY}" "PendingFolder" $INSTDIR
+      WriteRegDWORD SHCTX "${PENDING_KEY}" "PendingLevels" $Levels
+    ${Else}
+      SetErrors
+    ${EndIf}
+    Pop $0
+  FunctionEnd
+
+  Function ${PREFIX}RecoverPendingFolders
+    Push $0
+    Push $1
+    ClearErrors
+    ReadRegStr $0 SHCTX "${PENDING_KEY}" "PendingFolder"
+    ReadRegDWORD $1 SHCTX "${PENDING_KEY}" "PendingLevels"
+    ${IfNot} ${Errors}
+      Push $INSTDIR
+      Push $Levels
+      StrCpy $INSTDIR $0
+      Call ${PREFIX}RecoverFolder
+      ${If} $Failed != "yes"
+        StrCpy $Levels $1
+        Call ${PREFIX}RemoveLevels
+        Call ${PREFIX}ForgetPendingFolders
+      ${EndIf}
+      Pop $Levels
+      Pop $INSTDIR
+    ${EndIf}
+    Pop $1
+    Pop $0
+  FunctionEnd
+
+  ; Removes the record, if it names $INSTDIR.
+  Function ${PREFIX}ForgetPendingFolders
+    Push $0
+    ClearErrors
+    ReadRegStr $0 SHCTX "${PENDING_KEY}" "PendingFolder"
+    ${If} $0 == $INSTDIR
+    ${AndIfNot} ${Errors}
+      DeleteRegValue SHCTX "${PENDING_KEY}" "PendingFolder"
+      DeleteRegValue SHCTX "${PENDING_KEY}" "PendingLevels"
+      DeleteRegKey /ifempty SHCTX "${PENDING_KEY}"
+    ${EndIf}
+    Pop $0
+  FunctionEnd
+!macroend
+!insertmacro PENDING_FUNCTIONS ""
+!insertmacro PENDING_FUNCTIONS "un."

@@ -44,10 +44,15 @@ FunctionEnd
 Section "Merotron"
   ; The program may have been started since the installer was.
   Call RefuseWhileRunning
+  Call RemoveFinishingLeftovers
   Call RecoverPendingFolders
   Call RecoverFolder
   ${If} $Failed == "yes"
     !insertmacro FAIL_INSTALL "Nie udało się dokończyć ani cofnąć przerwanej instalacji w folderze $INSTDIR."
+  ${EndIf}
+  Call FolderPathsFit
+  ${If} $Found != "yes"
+    !insertmacro FAIL_INSTALL "${FOLDER_TOO_LONG_TEXT}"
   ${EndIf}
   Call ReadRecords
   Call FindForeignFile
@@ -91,8 +96,7 @@ Section "Merotron"
   ;    written offers Retry and Cancel; Cancel ends in .onInstFailed.
   ClearErrors
   ${If} $Levels > 0
-    WriteRegStr SHCTX "${PENDING_KEY}" "PendingFolder" $INSTDIR
-    WriteRegDWORD SHCTX "${PENDING_KEY}" "PendingLevels" $Levels
+    Call RecordFolder
     ${If} ${Errors}
       Call ForgetPendingFolders
       !insertmacro FAIL_INSTALL "Nie można zapisać wpisu programu Merotron w rejestrze."

@@ -156,7 +156,9 @@
     StrCpy $Failed ""
     ${If} ${FileExists} "$INSTDIR\${COMMITTED}\*.*"
       ; Committed: only the cleaning up is left, and for an uninstall the
-      ; removal of what stayed (the uninstaller, the emptied folders).
+      ; removal of what stayed (the uninstaller, the emptied folders). The
+      ; uninstaller goes first: the record of the folder (removed by the
+      ; caller, last) tells a later run that a kill stopped this end.
       StrCpy $Journal "$INSTDIR\${COMMITTED}\${JOURNAL}"
       ReadINIStr $Levels $Journal "Run" "RemoveLevels"
       IntOp $Levels $Levels + 0

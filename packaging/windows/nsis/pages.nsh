@@ -52,6 +52,11 @@ Function StartAsUser
 FunctionEnd
 
 Function CheckChosenFolder
+  Call FolderPathsFit
+  ${If} $Found != "yes"
+    MessageBox MB_OK|MB_ICONEXCLAMATION "${FOLDER_TOO_LONG_TEXT}" /SD IDOK
+    Abort
+  ${EndIf}
   Call ReadRecords
   Call FindForeignFile
   ${If} $Item != ""

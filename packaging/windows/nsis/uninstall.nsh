@@ -1,29 +1,43 @@
 ; SPDX-License-Identifier: GPL-3.0-or-later
 ; The uninstall: its kind from the entry that names its folder, the removal
 ; of what the entry records through the same journal, and the copy in the
-; temporary folder that removes the uninstaller once this one has ended.
+; temporary folder that removes the uninstaller once this one has ended
+; (finishing.nsh).
 ; The uninstaller's kind: that of the entry which names its folder. Without
 ; one, only the files of the program's names in its folder are removed.
 Function un.onInit
   SetRegView 64
   ; Started by an uninstall that ran in place, as its copy in a temporary
-  ; folder (see un.FinishInPlace): removes the uninstaller and the emptied
-  ; folders once that uninstall has ended.
+  ; folder (see finishing.nsh), with the kind of the installation, whose
+  ; entry is gone by then: ends that uninstall once it has ended.
   ${GetParameters} $0
   ClearErrors
-  ${un.GetOptions} $0 "/FINISH" $1
+  ${un.GetOptions} $0 "/FINISH=" $1
   ${IfNot} ${Errors}
     SetSilent silent
     StrCpy $WaitFor "yes"
-    Call un.RecoverFolder
-    ; The copy itself goes when Windows next starts, where it may.
-    Delete /REBOOTOK $EXEPATH
-    ${un.GetParent} $EXEPATH $0
-    RMDir /REBOOTOK $0
+    StrCpy $Kind $1
+    Call un.UseKind
+    Call un.ArrangeOwnRemoval
+    Call un.FinishUninstall
+    ; Without the command processor, the copy goes when Windows next
+    ; starts, where it may.
+    ${If} $Found != "yes"
+      Delete /REBOOTOK $EXEPATH
+      RMDir /REBOOTOK $EXEDIR
+    ${EndIf}
     Quit
   ${EndIf}
   Call un.ChooseKind
   Call un.RefuseWhileRunning
+FunctionEnd
+
+; The end of a committed uninstall in $INSTDIR: uninstall.exe, the emptied
+; folders and the working folder, then, last, the record that there was
+; work left.
+Function un.FinishUninstall
+  Call un.RecoverFolder
+  ${IfThen} $Failed != "yes" ${|} Call un.RecoverPendingFolders ${|}
 FunctionEnd
 
 ; The kind of the entry that names this folder, after any recovery too.
@@ -45,26 +59,9 @@ Function un.ChooseKind
   Call un.UseKind
 FunctionEnd
 
-; Run in place, the uninstaller cannot remove itself: a copy of it in a
-; folder of its own under the temporary folder does, once this process has
-; ended. The copy is started from there, and in the temporary folder: a copy
-; that never got going, its starter killed as it started it, then holds
-; nothing of the installation's, so that the next run can finish.
-Function un.FinishInPlace
-  Push $0
-  GetTempFileName $0
-  Delete $0
-  CreateDirectory $0
-  CopyFiles /SILENT "$EXEPATH" "$0\merotron-uninstall.exe"
-  ${If} ${FileExists} "$0\merotron-uninstall.exe"
-    SetOutPath $TEMP
-    Exec '"$0\merotron-uninstall.exe" /S /FINISH _?=$INSTDIR'
-  ${EndIf}
-  Pop $0
-FunctionEnd
-
 !macro FAIL_UNINSTALL
   Call un.RecoverFolder
+  ${IfThen} $Failed != "yes" ${|} Call un.ForgetPendingFolders ${|}
   DetailPrint "Nie udało się usunąć plików z folderu $INSTDIR."
   MessageBox MB_OK|MB_ICONSTOP "Nie udało się usunąć plików z folderu $INSTDIR.$\r$\nProgram Merotron pozostał zainstalowany." /SD IDOK
   SetErrorLevel ${EXIT_FAILED}
@@ -77,14 +74,19 @@ FunctionEnd
 ; the installation whole and registered.
 Section "Uninstall"
   Call un.RefuseWhileRunning
+  Call un.RemoveFinishingLeftovers
   ; An uninstall that was stopped after its commit point needs only the end
-  ; that its copy in the temporary folder does.
+  ; that its copy in the temporary folder does, of the kind it recorded.
   ReadINIStr $0 "$INSTDIR\${COMMITTED}\${JOURNAL}" "Run" "Uninstall"
   ${If} $0 == "1"
   ${AndIf} $EXEPATH == "$INSTDIR\uninstall.exe"
-    Call un.FinishInPlace
+    ReadINIStr $Kind "$INSTDIR\${COMMITTED}\${JOURNAL}" "Run" "Kind"
+    Call un.UseKind
+    Call un.StartFinishingCopy
     Return
   ${EndIf}
+  ; A run of this kind left unfinished elsewhere, or here, first.
+  Call un.RecoverPendingFolders
   Call un.RecoverFolder
   ${If} $Failed == "yes"
     !insertmacro FAIL_UNINSTALL
@@ -106,6 +108,14 @@ Section "Uninstall"
     ${IfThen} ${FileExists} "$INSTDIR\$Item" ${|} StrCpy $Backed "$Backed$Item|" ${|}
   ${Loop}
 
+  ; Before anything changes, this folder is recorded as one with work left:
+  ; once the entry is gone, only the record tells a later run that a kill
+  ; stopped the end. The finishing copy removes it last.
+  StrCpy $Levels $RecordedLevels
+  Call un.RecordFolder
+  ${If} ${Errors}
+    !insertmacro FAIL_UNINSTALL
+  ${EndIf}
   ClearErrors
   StrCpy $Levels 0
   CreateDirectory "$INSTDIR\${SAVING}\files"
@@ -178,8 +188,8 @@ Section "Uninstall"
     !insertmacro FAIL_UNINSTALL
   ${EndIf}
   ${If} $EXEPATH == "$INSTDIR\uninstall.exe"
-    Call un.FinishInPlace
+    Call un.StartFinishingCopy
   ${Else}
-    Call un.RecoverFolder
+    Call un.FinishUninstall
   ${EndIf}
 SectionEnd

@@ -12,6 +12,6 @@ if grep -A 20 "The following tests did not run" "$log"; then
   exit 1
 fi
 listed="$(ctest --test-dir build -N)"
-for name in real_keys_check accessibility_check desktop_entry_valid appstream_metadata_valid debian_package_lint; do
+for name in real_keys_check accessibility_check screen_reader_window_check desktop_entry_valid appstream_metadata_valid debian_package_lint; do
   grep -qw "$name" <<<"$listed" || { echo "the suite did not run $name"; exit 1; }
 done

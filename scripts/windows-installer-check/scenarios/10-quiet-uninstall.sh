@@ -14,7 +14,7 @@ command="$(quiet_uninstall HKLM)"
 [ "$command" = '"C:\Program Files\Merotron\uninstall.exe" /S _?=C:\Program Files\Merotron' ] ||
   fail "QuietUninstallString: $command"
 expect_exit 0 "$command"
-gone_within_seconds "$install_dir"
+uninstalled_within_seconds "$install_dir"
 nothing_left "the uninstall"
 wineserver --wait
 if grep -il merotron "$WINEPREFIX"/*.reg; then

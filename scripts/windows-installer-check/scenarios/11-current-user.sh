@@ -25,7 +25,7 @@ start_program "$user_location\\merotron.exe"
 kill "$program_pid"
 wineserver --wait
 expect_exit 0 "$(quiet_uninstall HKCU)"
-gone_within_seconds "$user_programs"
+uninstalled_within_seconds "$user_programs"
 nothing_left "the uninstall for the current user"
 wineserver --wait
 [ "$(grep -ic merotron "$WINEPREFIX/system.reg" || true)" = "$system_reg_before" ] ||

@@ -18,6 +18,6 @@ result="$(copied_matching '2,02752')" || fail "installed in $chosen, 5 funty gav
 kill "$program_pid"
 wineserver --wait
 expect_exit 0 "$(quiet_uninstall HKLM)"
-gone_within_seconds "$drive_c/Ścieżka z spacjami"
+uninstalled_within_seconds "$drive_c/Ścieżka z spacjami"
 nothing_left "the uninstall from $chosen"
 pass "installed into and removed from $chosen, its new parent folder included"

@@ -48,7 +48,7 @@ if [ ! -f "$own/merotron.exe" ] || [ ! -f "$own/licenses/Qt/copyright.txt" ]; th
   fail "not installed into C:\\Moje"
 fi
 expect_exit 0 "$(quiet_uninstall HKLM)"
-gone_within_seconds "$own/uninstall.exe"
+uninstalled_within_seconds "$own/uninstall.exe"
 wineserver --wait
 snapshot | diff "$work/files-own" - >"$work/files-left" ||
   fail "an install and uninstall in C:\\Moje changed the user's files or folders: $(cat "$work/files-left")"
@@ -56,7 +56,7 @@ rm -r "$own"
 mkdir "$drive_c/Pusty"
 expect_exit 0 'C:\installer-check\setup.exe /S /D=C:\Pusty'
 expect_exit 0 "$(quiet_uninstall HKLM)"
-gone_within_seconds "$drive_c/Pusty/uninstall.exe"
+uninstalled_within_seconds "$drive_c/Pusty/uninstall.exe"
 wineserver --wait
 if [ ! -d "$drive_c/Pusty" ] || [ -n "$(ls -A "$drive_c/Pusty")" ]; then
   fail "the empty folder C:\\Pusty did not outlive the uninstall"

@@ -17,6 +17,6 @@ kill "$program_pid"
 timeout 30 tail --pid="$program_pid" -f /dev/null || fail "the program did not end"
 wineserver --wait
 expect_exit 0 "$(quiet_uninstall HKLM)"
-gone_within_seconds "$install_dir"
+uninstalled_within_seconds "$install_dir"
 nothing_left "the quiet uninstall once the program is closed"
 pass "the quiet uninstall command ends with exit code 3 beside the running program, and with 0 once it is closed, leaving nothing"

@@ -24,7 +24,7 @@ timed upgrade_ms 'C:\installer-check\setup.exe' /S
 files_of "$kill_path" >"$work/files-current"
 cp "$kill_path/merotron.exe" "$work/merotron.exe"
 timed uninstall_ms "$kill_dir\\uninstall.exe" /S "_?=$kill_dir"
-gone_within_seconds "$drive_c/Zabite"
+uninstalled_within_seconds "$drive_c/Zabite"
 interrupted=0
 kills=0
 kill_steps=()
@@ -35,6 +35,7 @@ for round in $(seq "$kill_rounds"); do
   program_whole may-lack "an install killed"
   expect_exit 0 "C:\\installer-check\\older-setup.exe /S /D=$kill_dir"
   installed_whole older "an install after a killed one (round $round)"
+  leftovers_gone "an install after a stalled finishing copy (round $round)"
   run_killed "$upgrade_ms" 'C:\installer-check\setup.exe' /S
   program_whole must-have "an upgrade killed"
   if [ $((round % 2)) = 1 ]; then
@@ -55,6 +56,13 @@ for round in $(seq "$kill_rounds"); do
   [ ! -e "$kill_path/uninstall.exe" ] || expect_exit 0 "$command"
   all_gone "an uninstall after a killed one (round $round)"
 done
+if [ "${leftovers_expected:-0}" = 1 ]; then
+  # The next run after the last round's stalled copy.
+  expect_exit 0 "C:\\installer-check\\setup.exe /S /D=$kill_dir"
+  expect_exit 0 "$(quiet_uninstall HKLM)"
+  uninstalled_within_seconds "$drive_c/Zabite"
+  leftovers_gone "an install and uninstall after a stalled finishing copy"
+fi
 nothing_left "the killed runs and those after them"
 echo "installer check: runs of ${install_ms}, ${upgrade_ms} and ${uninstall_ms} ms; the steps that the kills stopped at (working folders left):"
 printf '%s\n' "${kill_steps[@]}" | sort | uniq -c
