@@ -29,6 +29,9 @@ function(merotron_add_qt_test target)
              COMMAND ${CMAKE_COMMAND} "-DEMULATOR=${CMAKE_CROSSCOMPILING_EMULATOR}"
                      -DPROGRAM=$<TARGET_FILE:${target}> -DLOG=${CMAKE_CURRENT_BINARY_DIR}/${target}.log
                      -P ${PROJECT_SOURCE_DIR}/cmake/run_qt_test.cmake)
+    # Started only once wine's desktop is whole, and held for the run
+    # (tests/windows/wine_desktop.cpp).
+    set_tests_properties(${target} PROPERTIES FIXTURES_REQUIRED wine_desktop)
   else()
     add_test(NAME ${target} COMMAND ${target})
     list(PREPEND ARGN QT_QPA_PLATFORM=offscreen)
