@@ -83,4 +83,15 @@ gui_installer() {
   installer_window="$(window_named '^Instalator Merotron$')" || true
   [ -n "$installer_window" ] || fail "the installer shows no window"
 }
+# Anuluj (Escape) on the installer's question to close a running program:
+# the installer must end with exit code 3 and change nothing since the state
+# saved in the file $1; $2 names the case for the message.
+cancel_close_question() {
+  xdotool windowfocus --sync "$installer_window"
+  keys Escape
+  local status=0
+  wait "$installer_pid" || status=$?
+  [ "$status" = 3 ] || fail "Anuluj ended the installer with exit code $status, not 3"
+  unchanged_since "$1" "$2"
+}
 window_height() { xdotool getwindowgeometry "$1" | sed -n 's/.*Geometry: [0-9]*x//p'; }

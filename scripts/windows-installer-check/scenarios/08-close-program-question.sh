@@ -15,12 +15,7 @@ state >"$work/state-running"
 # shellcheck disable=SC2119 # the installer starts without arguments here
 gui_installer
 [ "$(window_height "$installer_window")" -lt 200 ] || fail "with the program running, the installer showed its pages"
-xdotool windowfocus --sync "$installer_window"
-keys Escape
-status=0
-wait "$installer_pid" || status=$?
-[ "$status" = 3 ] || fail "Anuluj ended the installer with exit code $status, not 3"
-unchanged_since "$work/state-running" "the installer cancelled while the program runs"
+cancel_close_question "$work/state-running" "the installer cancelled while the program runs"
 # shellcheck disable=SC2119 # the installer starts without arguments here
 gui_installer
 # The started program took the focus, which wine gives back to no window

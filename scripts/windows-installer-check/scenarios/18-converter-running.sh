@@ -37,12 +37,7 @@ gui_installer
 question="$(wine 'C:\installer-check\window_texts.exe' 'Instalator Merotron' 2>/dev/null | tr -d '\r')"
 grep -qF 'Program merotron-convert jest uruchomiony. Zamknij go i wybierz „Ponów próbę”.' <<<"$question" ||
   fail "with merotron-convert running, the installer asked: $question"
-xdotool windowfocus --sync "$installer_window"
-keys Escape
-status=0
-wait "$installer_pid" || status=$?
-[ "$status" = 3 ] || fail "Anuluj ended the installer with exit code $status, not 3"
-unchanged_since "$work/state-converter" "the installer cancelled while merotron-convert runs"
+cancel_close_question "$work/state-converter" "the installer cancelled while merotron-convert runs"
 pass "with its window, the installer asks to close merotron-convert by its name; Anuluj ends it with exit code 3"
 
 # Its input ends: the converter ends.
