@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Fails on any finding of Debian's shellcheck, at its default level, in the
-# shell scripts of scripts/, .ci/, tests/ and cmake/: every file there named *.sh or
-# *.bash, or starting with a shell's #! line, or marked "# shellcheck
-# shell=..." (the files that others source). An exception is written beside
-# its line as "# shellcheck disable=SCxxxx # why".
+# shell scripts of scripts/, .ci/, tests/, cmake/ and convert/ (the bash
+# completion): every file there named *.sh or *.bash, or starting with a
+# shell's #! line, or marked "# shellcheck shell=..." (the files that others
+# source). An exception is written beside its line as
+# "# shellcheck disable=SCxxxx # why".
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh shellcheck
@@ -19,7 +20,7 @@ is_shell_script() {
 scripts=()
 while IFS= read -r -d '' file; do
   [ -f "$file" ] && is_shell_script "$file" && scripts+=("$file")
-done < <(git ls-files -z --cached --others --exclude-standard -- scripts .ci tests cmake | sort -zu)
+done < <(git ls-files -z --cached --others --exclude-standard -- scripts .ci tests cmake convert | sort -zu)
 [ ${#scripts[@]} -gt 0 ] || { echo "no shell scripts found" >&2; exit 1; }
 
 # Every exception says why, after a second #.

@@ -52,6 +52,10 @@ cmake/windows-run.sh "$WINEPREFIX"
 # Started before ctest, so that it does not hold ctest's output pipe open.
 wineserver --persistent=60
 trap 'wineserver --kill >/dev/null 2>&1 || true' EXIT
+# One program first, which starts the prefix's services: the rare test
+# program that ended before its main, with no output, was always among the
+# first programs of a new wineserver.
+cmake/windows-run.sh "$WINEPREFIX" cmd /c exit >/dev/null
 ctest --test-dir "$build" --output-on-failure -j "$jobs"
 wineserver --kill >/dev/null 2>&1 || true
 phase_done "tests under wine"

@@ -59,7 +59,7 @@ class OrcaSession:
 
     def start(self):
         self._configure_sound_and_speech()
-        self._start(["openbox", "--sm-disable"], quiet=True)
+        self._start_window_manager()
         self._start(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"], quiet=True)
         time.sleep(1)
         # Orca's debug file is a pseudo-terminal: Python writes a file that is
@@ -78,6 +78,34 @@ class OrcaSession:
         if not self.wait_for_speech(bool, 30):
             raise RuntimeError("Orca did not start speaking")
         self.settle()
+
+    def _start_window_manager(self):
+        # Without a window manager no window gets the focus, and Orca hears
+        # nothing of the program. The X server is waited for first, and a
+        # window manager that could not open it is started again: under
+        # load, and with other X servers coming and going on this machine,
+        # one start of it was seen to fail on a display that a program
+        # started seconds later opened.
+        for attempt in range(5):
+            if not self._display_answers(limit=10):
+                raise RuntimeError(f"the X server of DISPLAY={self.environment.get('DISPLAY')} does not answer")
+            openbox = self._start(["openbox", "--sm-disable"], quiet=True)
+            try:
+                openbox.wait(timeout=1)
+            except subprocess.TimeoutExpired:
+                return
+            time.sleep(0.5 * (attempt + 1))
+        raise RuntimeError(f"openbox did not start on DISPLAY={self.environment.get('DISPLAY')}")
+
+    def _display_answers(self, limit):
+        end = time.monotonic() + limit
+        while time.monotonic() < end:
+            answered = subprocess.run(["xdotool", "getdisplaygeometry"], env=self.environment,
+                                      stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL).returncode == 0
+            if answered:
+                return True
+            time.sleep(0.2)
+        return False
 
     def _write_orca_settings(self, prefs):
         # On a page, every key goes to the page, as after Orca+A: the check

@@ -46,11 +46,14 @@ for round in $(seq "$kill_rounds"); do
   run_killed "$uninstall_ms" "$kill_dir\\uninstall.exe" /S "_?=$kill_dir"
   program_whole may-lack "an uninstall killed"
   # Killed after its commit point, the uninstall may have started its copy
-  # that removes uninstall.exe: that copy is given a few seconds. Otherwise
-  # the same command, run from the folder as it was registered, finishes or
-  # undoes the interrupted uninstall, and uninstalls.
-  for _ in $(seq 25); do
-    if [ ! -e "$kill_path/~merotron-done" ] || [ ! -e "$kill_path/uninstall.exe" ]; then break; fi
+  # that removes uninstall.exe: that copy is given a few seconds, and while
+  # it runs the command is not started, since uninstall.exe may go between
+  # the test for it and its start (cmd then ends with 9009, "not found").
+  # Otherwise the same command, run from the folder as it was registered,
+  # finishes or undoes the interrupted uninstall, and uninstalls.
+  for _ in $(seq 50); do
+    if [ -z "$(copies_of_prefix)" ] &&
+      { [ ! -e "$kill_path/~merotron-done" ] || [ ! -e "$kill_path/uninstall.exe" ]; }; then break; fi
     sleep 0.2
   done
   [ ! -e "$kill_path/uninstall.exe" ] || expect_exit 0 "$command"
