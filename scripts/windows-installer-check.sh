@@ -57,7 +57,7 @@
 # making the installation and the program's state it starts from.
 # Usage: windows-installer-check.sh INSTALLER.exe OLDER.exe NEWER.exe MARKER.exe
 #        SET_DECIMAL_SEPARATOR.exe DENY_REGISTRY_WRITES.exe WINDOW_TEXTS.exe
-#        WORK_FOLDER [SCENARIO...]
+#        WINE_DESKTOP.exe WORK_FOLDER [SCENARIO...]
 #    or: windows-installer-check.sh --build BUILD_FOLDER [SCENARIO...]
 #        (the installers and helpers of a Windows build folder, checked in
 #        BUILD_FOLDER/installer-check)
@@ -82,13 +82,13 @@ if [ "${1:-}" = --build ]; then
   marker="$(find "$build/tests" -name sysinfo_marker.exe | head -n 1)"
   set -- "$build/merotron-$version-setup.exe" "${older[0]}" "${newer[0]}" "$marker" \
     "$build/tests/windows/set_decimal_separator.exe" "$build/tests/windows/deny_registry_writes.exe" \
-    "$build/tests/windows/window_texts.exe" "$build/installer-check" "$@"
+    "$build/tests/windows/window_texts.exe" "$build/tests/windows/wine_desktop.exe" "$build/installer-check" "$@"
 fi
-[ $# -ge 8 ] || { sed -n 's/^# \(Usage: \|   or: \|       \)/\1/p' "$0" | head -n 6 >&2; exit 2; }
+[ $# -ge 9 ] || { sed -n 's/^# \(Usage: \|   or: \|       \)/\1/p' "$0" | head -n 6 >&2; exit 2; }
 
 all_scenarios=("$parts"/scenarios/*.sh)
 chosen=()
-for name in "${@:9}"; do
+for name in "${@:10}"; do
   found=""
   for scenario in "${all_scenarios[@]}"; do
     file="$(basename "$scenario" .sh)"
@@ -105,7 +105,7 @@ else
   mapfile -t chosen < <(printf '%s\n' "${chosen[@]}" | sort -u)
 fi
 
-start_check "${@:1:8}"
+start_check "${@:1:9}"
 start_display
 trap 'end_prefix; end_display' EXIT
 start_prefix

@@ -98,9 +98,9 @@ installed_whole() {
 all_gone() {
   # After a kill, the next run may first wait out what the killed one held.
   gone_within_seconds "$drive_c/Zabite" 30
-  [ -z "$(entry_of HKLM)" ] || fail "$1 left the entry"
+  key_absent "HKLM\\$uninstall_key" "$1 left the entry"
   [ ! -e "$start_entry" ] || fail "$1 left the Start-menu entry"
-  wine reg query 'HKLM\Software\Merotron' >/dev/null 2>&1 && fail "$1 left the record of its folder"
+  key_absent 'HKLM\Software\Merotron' "$1 left the record of its folder"
   if end_stalled_copies; then
     finishing_copies_gone "$1"
   else

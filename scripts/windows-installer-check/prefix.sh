@@ -18,7 +18,7 @@ pass() { echo "installer check: ok: $*"; }
 
 # shellcheck disable=SC2034 # the scenarios, which source this file, use what it sets
 # start_check INSTALLER OLDER NEWER MARKER SET_DECIMAL_SEPARATOR
-#             DENY_REGISTRY_WRITES WINDOW_TEXTS WORK_FOLDER:
+#             DENY_REGISTRY_WRITES WINDOW_TEXTS WINE_DESKTOP WORK_FOLDER:
 # the arguments, a new work folder, and wine's settings and locale.
 start_check() {
   installer="$(realpath "$1")"
@@ -28,7 +28,8 @@ start_check() {
   separator_program="$(realpath "$5")"
   deny_program="$(realpath "$6")"
   window_texts_program="$(realpath "$7")"
-  work="$(realpath -m "$8")"
+  desktop_program="$(realpath "$8")"
+  work="$(realpath -m "$9")"
   licence="$(realpath "${BASH_SOURCE[0]%/*}/../../LICENSE")"
 
   rm -rf "$work"
@@ -79,14 +80,34 @@ start_prefix() {
   cp "$separator_program" "$check_dir/set_decimal_separator.exe"
   cp "$deny_program" "$check_dir/deny_registry_writes.exe"
   cp "$window_texts_program" "$check_dir/window_texts.exe"
+  cp "$desktop_program" "$check_dir/wine_desktop.exe"
   cp "$marker_program" "$check_dir/sysinfo_marker.exe"
   touch "$check_dir/release"
 
   files_before="$work/files-before"
   snapshot >"$files_before"
   system_reg_before="$(grep -ic merotron "$WINEPREFIX/system.reg" || true)"
+
+  # reg's answer for a key that is not there, in this locale, by which
+  # registry_key tells a missing key from a reg that did not run.
+  for _ in 1 2 3; do
+    wine reg query 'HKLM\Software\merotron-installer-check-no-such-key' >"$work/reg-no-key" 2>&1 &&
+      fail "reg found a key that cannot be there"
+    [ -s "$work/reg-no-key" ] && break
+    sleep 1
+  done
+  [ -s "$work/reg-no-key" ] || fail "reg says nothing of a key that is not there"
 }
 end_prefix() { wineserver --kill >/dev/null 2>&1 || true; }
+
+# wine keeps some of a session's state only in its running server, which
+# ends a few seconds after its last program: the rights given to a registry
+# key among it (the saved registry has none). A scenario that relies on such
+# state across its steps holds the session open meanwhile with a program
+# that waits (wine_desktop.exe), and lets it go after; it must not wait for
+# the server to end in between.
+hold_session() { expect_exit 0 'C:\installer-check\wine_desktop.exe hold'; }
+release_session() { expect_exit 0 'C:\installer-check\wine_desktop.exe release'; }
 
 # Runs a Windows command line as written, through a batch file: wine quotes
 # every argument with a space, and the installer's /D= and the uninstaller's
@@ -105,13 +126,35 @@ expect_exit() {
   [ "$status" = "$expected" ] || fail "$2: exit code $status, not $expected"
 }
 
-# An Add/Remove Programs entry of a hive (HKLM or HKCU) as text; empty if none.
-entry_of() {
-  # reg writes in the console's code page, Polish DOS here.
-  local text
-  text="$(wine reg query "$1\\$uninstall_key" 2>/dev/null)" || return 0
-  iconv -f CP852 -t UTF-8 <<<"$text" | tr -d '\r'
+# A registry key (HKLM\... or HKCU\...) as reg lists it; nothing if there is
+# no such key. reg ends with 1 both for a missing key and when it could not
+# run at all (a program started beside a new wine server's first programs
+# can end at once, with no output): only its own answer for a missing key
+# means that there is none. Any other outcome is asked again, and the third
+# fails the check; so that this ends the check, call it in the check's own
+# shell, not inside $(...).
+registry_key() {
+  local status
+  for _ in 1 2 3; do
+    status=0
+    wine reg query "$1" >"$work/reg-answer" 2>&1 || status=$?
+    if [ "$status" = 0 ]; then
+      # reg writes in the console's code page, Polish DOS here.
+      iconv -f CP852 -t UTF-8 "$work/reg-answer" | tr -d '\r'
+      return 0
+    fi
+    cmp -s "$work/reg-answer" "$work/reg-no-key" && return 0
+    sleep 1
+  done
+  fail "reg could not read $1 (exit code $status): $(iconv -f CP852 -t UTF-8 "$work/reg-answer" | tr -d '\r')"
 }
+# Fails with the message $2 if the key $1 is there.
+key_absent() {
+  registry_key "$1" >"$work/key-found"
+  [ ! -s "$work/key-found" ] || fail "$2"
+}
+# An Add/Remove Programs entry of a hive (HKLM or HKCU) as text; empty if none.
+entry_of() { registry_key "$1\\$uninstall_key"; }
 value_of() { sed -n "s/^ *$2 *REG_[A-Z]* *//p" <<<"$(entry_of "$1")"; }
 
 # What the prefix holds, less the folders of temporary files: every name, and
@@ -133,7 +176,8 @@ state() {
 # Fails unless the state is still the one saved in the file; the message
 # names what changed it.
 unchanged_since() {
-  state | diff "$1" - >"$work/state-changed" || fail "$2 changed: $(cat "$work/state-changed")"
+  state >"$work/state-now"
+  diff "$1" "$work/state-now" >"$work/state-changed" || fail "$2 changed: $(cat "$work/state-changed")"
 }
 
 # The registered quiet uninstall command, run as a deployment tool runs it.
@@ -180,9 +224,8 @@ nothing_left() {
   snapshot >"$work/files-after"
   diff "$files_before" "$work/files-after" >"$work/files-left" ||
     fail "$1 left files behind or took some away: $(cat "$work/files-left")"
-  wine reg query "HKLM\\$uninstall_key" >/dev/null 2>&1 && fail "$1 left the HKLM entry"
-  wine reg query "HKCU\\$uninstall_key" >/dev/null 2>&1 && fail "$1 left the HKCU entry"
-  return 0
+  key_absent "HKLM\\$uninstall_key" "$1 left the HKLM entry"
+  key_absent "HKCU\\$uninstall_key" "$1 left the HKCU entry"
 }
 
 # For a scenario run alone: an installation for all users in Program Files,
@@ -208,7 +251,8 @@ need_installed() {
 need_nothing_installed() {
   local hive
   for hive in HKLM HKCU; do
-    [ -n "$(entry_of "$hive")" ] || continue
+    entry_of "$hive" >"$work/entry"
+    [ -s "$work/entry" ] || continue
     expect_exit 0 "$(quiet_uninstall "$hive")"
     wineserver --wait
     finishing_copies_gone "the uninstall of the $hive installation"

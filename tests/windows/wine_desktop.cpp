@@ -12,6 +12,9 @@
 // desktop from before the first test to after the last, every test finds it
 // whole.
 //
+// The installer check holds wine's session open with it where a scenario
+// needs state that the wine server keeps only while it runs.
+//
 // Usage: wine_desktop.exe hold      starts the holder and returns once the
 //                                    desktop is whole (0), or says why not (1)
 //        wine_desktop.exe release   ends the holder and returns once it has

@@ -28,6 +28,6 @@ value_of HKLM DisplayIcon | grep -q 'merotron.exe' || fail "DisplayIcon: $(value
 value_of HKLM UninstallString | grep -q 'uninstall.exe' || fail "UninstallString: $(value_of HKLM UninstallString)"
 size=$(($(value_of HKLM EstimatedSize)))
 [ "$size" -gt 1000 ] || fail "EstimatedSize: $size KiB"
-[ -z "$(entry_of HKCU)" ] || fail "an install for all users wrote an entry under HKCU"
+key_absent "HKCU\\$uninstall_key" "an install for all users wrote an entry under HKCU"
 pass "registered in Add/Remove Programs: $(value_of HKLM DisplayName) $(value_of HKLM DisplayVersion)," \
   "$(value_of HKLM Publisher), $size KiB, $(value_of HKLM URLInfoAbout), installed $(value_of HKLM InstallDate)"

@@ -13,7 +13,7 @@ user_programs="$(find "$drive_c/users" -path '*/AppData/Local/Programs/Merotron'
 if [ -z "$user_programs" ] || [ ! -f "$user_programs/merotron.exe" ]; then
   fail "the install for the current user is not under the user's programs folder"
 fi
-[ -z "$(entry_of HKLM)" ] || fail "the install for the current user wrote an HKLM entry"
+key_absent "HKLM\\$uninstall_key" "the install for the current user wrote an HKLM entry"
 [ ! -e "$drive_c/Program Files/Merotron" ] || fail "the install for the current user wrote under Program Files"
 diff <(grep -v '^\./users/' "$files_before") <(snapshot | grep -v '^\./users/' | grep -v '  \./users/') \
   >"$work/files-outside" || fail "the install for the current user wrote outside the user's folder: $(cat "$work/files-outside")"

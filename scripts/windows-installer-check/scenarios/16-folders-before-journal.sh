@@ -12,7 +12,7 @@ wine reg add 'HKLM\Software\Merotron' /v PendingFolder /t REG_SZ /d "$kill_dir" 
 wine reg add 'HKLM\Software\Merotron' /v PendingLevels /t REG_DWORD /d 2 /f >/dev/null 2>&1
 mkdir -p "$kill_path"
 expect_exit 0 "C:\\installer-check\\older-setup.exe /S /D=$kill_dir"
-wine reg query 'HKLM\Software\Merotron' >/dev/null 2>&1 && fail "the install kept the record of the folders it created"
+key_absent 'HKLM\Software\Merotron' "the install kept the record of the folders it created"
 expect_exit 0 "$(quiet_uninstall HKLM)"
 uninstalled_within_seconds "$drive_c/Zabite"
 pass "folders left by an install killed before its journal began are the next install's, and go with its uninstall"

@@ -22,7 +22,7 @@ path_of_length() {
   path+="\\$(printf '%*s' "$rest" '' | tr ' ' x)"
   printf '%s' "$path"
 }
-no_record() { wine reg query 'HKLM\Software\Merotron' >/dev/null 2>&1 && fail "$1 left the record of its folders"; return 0; }
+no_record() { key_absent 'HKLM\Software\Merotron' "$1 left the record of its folders"; }
 
 for length in 270 209; do
   chosen="$(path_of_length "$length")"

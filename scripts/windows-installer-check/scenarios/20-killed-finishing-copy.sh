@@ -50,7 +50,7 @@ for round in $(seq "$copy_rounds"); do
     kill -KILL "$process" 2>/dev/null && killed_copies=$((killed_copies + 1))
   done
   uninstall_ended
-  [ -z "$(entry_of HKLM)" ] || fail "a committed uninstall whose copy was killed at $delay ms kept the entry"
+  key_absent "HKLM\\$uninstall_key" "a committed uninstall whose copy was killed at $delay ms kept the entry"
   left="$(cd "$drive_c" && find Zabite -mindepth 2 -maxdepth 2 -printf '%f ' 2>/dev/null)" || true
   [ -z "$(finishing_copies)" ] || left+="and the copy"
   copy_leftovers+=("${left:-nothing}")
@@ -58,8 +58,8 @@ for round in $(seq "$copy_rounds"); do
   expect_exit 0 'C:\installer-check\setup.exe /S /ALLUSERS'
   [ ! -e "$drive_c/Zabite" ] ||
     fail "after a finishing copy killed at $delay ms (round $round), the next run left $(find "$drive_c/Zabite")"
-  wine reg query 'HKLM\Software\Merotron' >/dev/null 2>&1 &&
-    fail "after a finishing copy killed at $delay ms (round $round), the next run left the record of its folder"
+  key_absent 'HKLM\Software\Merotron' \
+    "after a finishing copy killed at $delay ms (round $round), the next run left the record of its folder"
   finishing_copies_gone "the next run after a finishing copy killed at $delay ms (round $round)"
   end_stalled_cleaners
   expect_exit 0 "$(quiet_uninstall HKLM)"
